@@ -18,6 +18,9 @@ namespace rt {
 
 class Clip;
 class Runtime;
+namespace detail {
+struct SymbolTimeline;
+}
 using ClipPtr = std::shared_ptr<Clip>;
 
 // The one display-tree node. A clip may carry a timeline with the vector shapes and placed
@@ -149,20 +152,28 @@ public:
     // --- drag (one clip at a time, see Runtime) ---------------------------------------------
     // lockCenter: the registration point jumps onto the pointer; else the offset at the call is
     // kept. bounds: allowed x/y of the registration point, in the parent's coordinates.
+    // Starting a drag ends the one before; stopDrag ends the current drag, whichever clip it
+    // moves.
     void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
     void stopDrag();
 
 protected:
-    std::shared_ptr<void> keepAlive() override { return shared_from_this(); }
+    std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
     EventDispatcher* bubbleParent() const override;
     void listenersChanged(const std::string& type) override;
 
 private:
     friend class Runtime;
     friend class Loader;
-    void attachTo(Clip* parent);
-    void detach();
-    void setOnStage(bool onStage);  // dispatches added/removed-to-stage down the subtree
+    static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
+    // A child the timeline placed: which segment of its placement group it shows.
+    struct PlacedChild {
+        std::weak_ptr<Clip> clip;
+        const Clip* raw = nullptr;  // for identity checks without locking
+        std::size_t segment = 0;
+    };
+    void setOnStage(bool onStage);        // dispatches added/removed-to-stage down the subtree
+    void adoptRuntime(Runtime& runtime);  // a clip made in code joins a runtime's tree
     void updateMatrix();
     // Timeline internals (see runtime/src/timeline.cpp).
     void bindSymbol(Runtime& runtime, std::shared_ptr<const ModuleData> module,
@@ -170,6 +181,15 @@ private:
     void enterFrame(int frame, bool runScriptNow);
     void advance();
     void runPendingScript();
+    void syncChildren(int frame, bool sequential);
+    void syncGroup(std::size_t group, int frame);
+    void insertPlaced(const ClipPtr& child, std::size_t group);
+    void runScript();
+    // Content and hit tests; `m` maps this clip's coordinates to the target space.
+    std::optional<Rect> ownBounds(const Matrix& m) const;
+    std::optional<Rect> subtreeBounds(const Matrix& m) const;
+    bool ownDrawingHits(Point local) const;
+    bool subtreeHits(Point stagePoint, const Matrix& m) const;
 
     std::string name_;
     Clip* parent_ = nullptr;
@@ -193,10 +213,15 @@ private:
     int frame_ = 1;
     bool playing_ = false;
     bool scriptPending_ = false;
-    std::uint64_t bornTick_ = 0;
+    // Not yet through a script phase: the clip stays on its first frame until then, so that a
+    // frame-1 script registered in constructed() runs.
+    bool fresh_ = true;
     std::map<int, std::function<void()>> frameScripts_;
-    // Children placed by the timeline, by placement index, so frame changes only touch them.
-    std::map<std::size_t, std::weak_ptr<Clip>> placed_;
+    std::shared_ptr<const detail::SymbolTimeline> timeline_;
+    // Children placed by the timeline, by placement group, so frame changes only touch them.
+    std::map<std::size_t, PlacedChild> placed_;
+    std::size_t placedGroup_ = kNotPlaced;  // this clip's group in its parent's timeline
+    std::uint64_t frameSeq_ = 0;            // registration of its frame-tick listeners; 0: none
 
     Graphics graphics_;
     std::optional<TextField> text_;

@@ -79,7 +79,8 @@ public:
     virtual ~EventDispatcher();
 
     ListenerId addListener(const std::string& type, Listener listener);
-    void removeListener(ListenerId id);  // unknown or removed ids are ignored
+    void removeListener(ListenerId id);             // unknown or removed ids are ignored
+    void removeListeners(const std::string& type);  // every listener of one type
     void removeAllListeners();
     bool hasListener(const std::string& type) const;
 
@@ -102,7 +103,9 @@ private:
         std::shared_ptr<Listener> fn;
     };
     void runListeners(Event& event);
+    bool registered(ListenerId id) const;
     std::vector<Entry> entries_;
+    ListenerId nextId_ = 1;
 };
 
 }  // namespace rt

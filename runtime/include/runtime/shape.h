@@ -67,6 +67,7 @@ struct LineSegment {
 // Runtime vector drawing: clear, line style, move-to, line-to.
 class Graphics {
 public:
+    // Removes every line and the line style; the pen goes back to (0, 0).
     void clear();
     void lineStyle(double thickness, Rgb color, double alpha = 1);
     void moveTo(double x, double y);
@@ -75,14 +76,15 @@ public:
     const std::vector<LineSegment>& segments() const { return segments_; }
     bool empty() const { return segments_.empty(); }
     std::optional<Rect> bounds() const;  // half the thickness included
-    bool hits(Point local) const;        // within half the thickness of a segment
+    bool hits(Point local) const;        // within half the thickness (at least 0.5) of a segment
     // Bumped on every change; lets a renderer cache.
     unsigned version() const { return version_; }
 
 private:
     std::vector<LineSegment> segments_;
     Point pen_;
-    double thickness_ = 0;  // 0: no line style set, line-to only moves the pen
+    bool styled_ = false;   // no line style set yet: line-to only moves the pen
+    double thickness_ = 0;  // 0: a hairline
     Rgb color_ = 0;
     double alpha_ = 1;
     unsigned version_ = 0;

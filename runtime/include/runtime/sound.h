@@ -57,7 +57,7 @@ public:
     const std::string& url() const { return url_; }
 
 protected:
-    std::shared_ptr<void> keepAlive() override { return shared_from_this(); }
+    std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
 
 private:
     friend class Runtime;

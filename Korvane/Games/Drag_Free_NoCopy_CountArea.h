@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Korvane/Games/CountPieces.h"
+#include "Korvane/Games/KeyEntry.h"
+#include "runtime/clip.h"
+
+namespace Korvane::Games {
+
+// Pieces put into target areas by hand; the check counts the pieces whose registration point
+// lies in each area's box and compares the counts with the stored key.
+class Drag_Free_NoCopy_CountArea {
+  public:
+    Drag_Free_NoCopy_CountArea() = default;
+    Drag_Free_NoCopy_CountArea(const Drag_Free_NoCopy_CountArea&) = delete;
+    Drag_Free_NoCopy_CountArea& operator=(const Drag_Free_NoCopy_CountArea&) = delete;
+
+    // _ans: per area, the number of pieces it must hold. isSetTop: a pressed piece comes to the
+    // top of its parent. A missing clip throws Korvane::MissingClip.
+    void InitGame(const std::string& btnName, const std::string& _areaName, int btnCount,
+                  int areaCount, Key _ans, const rt::ClipPtr& container, bool isSetTop = false);
+    void Restart();
+    bool Check();
+    const std::vector<rt::ClipPtr>& Btns() const { return core_.Btns(); }
+    const std::vector<rt::ClipPtr>& Areas() const { return core_.Areas(); }
+
+  private:
+    CountPieces core_;
+};
+
+}  // namespace Korvane::Games

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/cairo_ptr.h"
+#include "app/letterbox.h"
+#include "app/options.h"
+#include "runtime/runtime.h"
+
+namespace app {
+
+class MixerSoundBackend;
+class Renderer;
+
+// The launcher: checks the shell module, opens the window, runs the runtime at the stage's
+// frame rate, turns window input into stage input, draws every frame and plays sound.
+class Application : public rt::Host {
+  public:
+    explicit Application(Options options);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The process's exit status: 0 after a quit asked for by the shell or the user.
+    int run();
+
+    void requestFullScreen() override;
+    void requestQuit() override { quit_ = true; }
+    void trace(std::string_view line) override;
+    void report(std::string_view line) override;
+
+  private:
+    bool openWindow(const rt::StageInfo& stage);
+    void handle(const SDL_Event& event);
+    void drawFrame(bool force);
+    rt::Point toStage(int windowX, int windowY) const;
+    int fail(const std::string& message);
+
+    Options options_;
+    rt::StageInfo stageInfo_;
+    bool quit_ = false;
+    bool fullScreenAsked_ = false;
+    bool shown_ = false;
+    std::set<std::string, std::less<>> reported_;
+
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    bool videoUp_ = false;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;  // only without a window surface
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    SurfacePtr frame_;
+    std::uint64_t lastSignature_ = 0;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+
+    std::unique_ptr<MixerSoundBackend> sound_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<rt::Runtime> runtime_;
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/geometry.h"
+
+namespace app {
+
+// Where the stage sits in a window: scaled to fit, aspect ratio kept, centred, bars around.
+struct Letterbox {
+    double scale = 1;
+    double offsetX = 0;  // window coordinates of the stage's top-left corner
+    double offsetY = 0;
+    int width = 0;  // the stage's size in the window, in whole pixels
+    int height = 0;
+
+    static Letterbox fit(int windowWidth, int windowHeight, int stageWidth, int stageHeight);
+    // Window -> stage coordinates; points on the bars map outside the stage.
+    rt::Point toStage(double windowX, double windowY) const;
+};
+
+}  // namespace app

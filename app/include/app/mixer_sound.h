@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "runtime/sound.h"
+
+struct Mix_Chunk;
+
+namespace app {
+
+// Sound output through SDL2_mixer. Each sound plays on a mixer channel of its own. When a
+// channel ends, the mixer's callback (on the audio thread, or inside a halt) only posts an SDL
+// event; the main loop hands that event to takeFinished() and the channel it names to the
+// runtime. Without an audio device it opens SDL's dummy driver (silent, but sounds still end
+// on time); if even that fails, every sound is silent and never ends.
+class MixerSoundBackend : public rt::SoundBackend {
+  public:
+    using Report = std::function<void(const std::string&)>;
+    static constexpr int kChannels = 32;
+
+    explicit MixerSoundBackend(Report report = {});
+    ~MixerSoundBackend() override;
+    MixerSoundBackend(const MixerSoundBackend&) = delete;
+    MixerSoundBackend& operator=(const MixerSoundBackend&) = delete;
+
+    bool available() const { return open_; }
+    bool decodesMp3() const { return mp3_; }
+    // The SDL audio driver in use ("" when none).
+    const std::string& driver() const { return driver_; }
+
+    rt::ChannelId play(const std::filesystem::path& file) override;
+    void stop(rt::ChannelId channel) override;
+
+    // The SDL event type that carries a finished channel.
+    std::uint32_t eventType() const { return eventType_; }
+    // For an event of eventType(): the channel that played to its end, once; 0 for a stale
+    // event (the channel was stopped meanwhile).
+    rt::ChannelId takeFinished(const SDL_Event& event);
+    // Channels playing or finished but not yet taken.
+    int busyChannels() const;
+
+  private:
+    static void SDLCALL channelFinished(int channel);
+    std::shared_ptr<Mix_Chunk> chunkFor(const std::filesystem::path& file);
+    void reportOnce(const std::string& key, const std::string& line);
+
+    struct Slot {
+        rt::ChannelId id = 0;
+        std::shared_ptr<Mix_Chunk> chunk;
+    };
+
+    Report report_;
+    bool open_ = false;
+    bool mp3_ = false;
+    std::string driver_;
+    std::uint32_t eventType_ = 0;
+    rt::ChannelId nextId_ = 1;
+    std::array<Slot, kChannels> slots_;  // main thread only
+    // What each mixer channel plays, for the audio thread's callback: it takes the id out (so
+    // it is posted at most once); stop() takes it out first (so a halt posts nothing).
+    std::array<std::atomic<rt::ChannelId>, kChannels> current_{};
+    // Recently played sounds stay decoded: the click sound is played again and again.
+    std::list<std::pair<std::filesystem::path, std::shared_ptr<Mix_Chunk>>> recent_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#define SDL_MAIN_HANDLED
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    SDL_SetMainReady();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParsedOptions parsed = app::parseOptions(args, VOLUME8_DEFAULT_ASSETS);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "volume8: %s\n%s", parsed.error.c_str(),
+                     app::usageText("volume8").c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::usageText("volume8").c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("volume8 %s\n", VOLUME8_VERSION);
+        return 0;
+    }
+    app::Application application(parsed.options);
+    return application.run();
+}

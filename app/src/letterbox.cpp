@@ -1,0 +1,28 @@
+#include "app/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+Letterbox Letterbox::fit(int windowWidth, int windowHeight, int stageWidth, int stageHeight) {
+    Letterbox box;
+    if (windowWidth <= 0 || windowHeight <= 0 || stageWidth <= 0 || stageHeight <= 0) {
+        return box;
+    }
+    box.scale = std::min(static_cast<double>(windowWidth) / stageWidth,
+                         static_cast<double>(windowHeight) / stageHeight);
+    box.width = std::clamp(static_cast<int>(std::lround(stageWidth * box.scale)), 1, windowWidth);
+    box.height =
+        std::clamp(static_cast<int>(std::lround(stageHeight * box.scale)), 1, windowHeight);
+    // Whole-pixel offsets keep the stage's pixels aligned with the window's.
+    box.offsetX = (windowWidth - box.width) / 2;
+    box.offsetY = (windowHeight - box.height) / 2;
+    return box;
+}
+
+rt::Point Letterbox::toStage(double windowX, double windowY) const {
+    return {(windowX - offsetX) / scale, (windowY - offsetY) / scale};
+}
+
+}  // namespace app

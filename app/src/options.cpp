@@ -1,0 +1,69 @@
+#include "app/options.h"
+
+namespace app {
+
+ParsedOptions parseOptions(std::span<const std::string_view> args,
+                           const std::filesystem::path& defaultAssets) {
+    ParsedOptions result;
+    Options& o = result.options;
+    o.assets = defaultAssets;
+    bool assetsGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--windowed") {
+            o.windowed = true;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--assets" || arg.starts_with("--assets=")) {
+            std::string_view dir;
+            if (arg == "--assets") {
+                if (i + 1 >= args.size()) {
+                    result.error = "--assets needs a directory";
+                    return result;
+                }
+                dir = args[++i];
+            } else {
+                dir = arg.substr(std::string_view("--assets=").size());
+            }
+            if (dir.empty()) {
+                result.error = "--assets needs a directory";
+                return result;
+            }
+            if (assetsGiven) {
+                result.error = "--assets given twice";
+                return result;
+            }
+            assetsGiven = true;
+            o.assets = std::filesystem::path(dir);
+        } else if (arg.starts_with("-")) {
+            result.error = "unknown option '" + std::string(arg) + "'";
+            return result;
+        } else {
+            result.error = "unexpected argument '" + std::string(arg) + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string usageText(std::string_view program) {
+    std::string text = "Usage: ";
+    text += program;
+    text +=
+        " [--windowed] [--assets DIR] [--trace]\n"
+        "\n"
+        "Starts volume 8 of the early-mathematics course.\n"
+        "\n"
+        "  --windowed     stay in a window instead of switching to full screen\n"
+        "  --assets DIR   read the asset tree from DIR (default: the build's placeholder tree)\n"
+        "  --trace        write the debug trace to standard error\n"
+        "  --help         show this help and exit\n"
+        "  --version      show the version and exit\n";
+    return text;
+}
+
+}  // namespace app

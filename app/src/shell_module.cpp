@@ -1,0 +1,56 @@
+#include "app/shell_module.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace app {
+
+std::string shellModuleName() {
+    return "index" + std::string(rt::kModuleExtension);
+}
+
+ShellModuleInfo inspectShellModule(const std::filesystem::path& assetRoot) {
+    ShellModuleInfo info;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetRoot, ec)) {
+        info.error = "the asset tree " + assetRoot.string() +
+                     " is not a directory (give one with --assets DIR)";
+        return info;
+    }
+    const std::filesystem::path file = assetRoot / shellModuleName();
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        info.error = "the shell module " + file.string() + " is missing";
+        return info;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        info.error = "cannot read the shell module " + file.string();
+        return info;
+    }
+    const rt::ModuleParseResult parsed = rt::parseModule(text.str());
+    if (!parsed.module) {
+        info.error = "the shell module " + file.string() + " is malformed: " + parsed.error;
+        return info;
+    }
+    if (parsed.module->stage) {
+        info.stage = *parsed.module->stage;
+    }
+    const rt::StageInfo& s = info.stage;
+    if (s.width <= 0 || s.height <= 0 || s.width > 16384 || s.height > 16384) {
+        info.error = "the shell module " + file.string() + " asks for a stage of " +
+                     std::to_string(s.width) + "x" + std::to_string(s.height) +
+                     ", which cannot be shown";
+        return info;
+    }
+    if (!std::isfinite(s.frameRate) || s.frameRate <= 0 || s.frameRate > 240) {
+        info.error = "the shell module " + file.string() + " asks for a frame rate of " +
+                     std::to_string(s.frameRate) + ", which cannot be kept";
+    }
+    return info;
+}
+
+}  // namespace app

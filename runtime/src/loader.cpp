@@ -1,0 +1,63 @@
+#include "runtime/loader.h"
+
+#include "runtime/runtime.h"
+#include "runtime_impl.h"
+
+namespace rt {
+
+Loader::Loader(Runtime& runtime) {
+    runtime_ = &runtime;
+}
+
+Loader::~Loader() = default;
+
+void Loader::load(std::string url) {
+    Runtime* r = runtime();
+    if (content_) {
+        unload();
+    }
+    pendingLoad_ = 0;
+    url_ = std::move(url);
+    if (!r) {
+        return;
+    }
+    r->host().loadStarted(url_);
+    const auto file = r->resolve(url_);
+    auto self = std::static_pointer_cast<Loader>(weak_from_this().lock());
+    if (!file || !self) {
+        return;
+    }
+    pendingLoad_ = r->impl_->nextLoadId++;
+    r->impl_->loads.push_back({pendingLoad_, self, url_, *file});
+}
+
+void Loader::unload() {
+    pendingLoad_ = 0;
+    if (!content_) {
+        return;
+    }
+    const ClipPtr content = std::move(content_);
+    content_.reset();
+    Runtime* r = runtime();
+    if (r) {
+        r->stopTree(*content);
+    }
+    if (content->parent() == this) {
+        removeChild(*content);
+    }
+    if (r) {
+        r->host().unloaded(url_);
+    }
+}
+
+void Loader::complete(ClipPtr root) {
+    content_ = root;
+    if (Runtime* r = runtime()) {
+        r->host().loadCompleted(url_);
+    }
+    addChild(std::move(root));
+    Event event(events::kComplete);
+    dispatch(event);
+}
+
+}  // namespace rt

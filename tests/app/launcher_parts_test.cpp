@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "app/frame_clock.h"
+#include "app/letterbox.h"
+#include "app/options.h"
+
+namespace {
+
+app::ParsedOptions parse(std::vector<std::string_view> args) {
+    return app::parseOptions(args, "/default/assets");
+}
+
+TEST(Options, DefaultsToTheBuildsTreeInFullScreenWithoutTrace) {
+    const auto p = parse({});
+    ASSERT_EQ(p.error, "");
+    EXPECT_FALSE(p.options.windowed);
+    EXPECT_FALSE(p.options.trace);
+    EXPECT_EQ(p.options.assets, "/default/assets");
+}
+
+TEST(Options, ReadsEveryOption) {
+    const auto p = parse({"--windowed", "--trace", "--assets", "/x/tree", "--help", "--version"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.windowed);
+    EXPECT_TRUE(p.options.trace);
+    EXPECT_TRUE(p.options.help);
+    EXPECT_TRUE(p.options.version);
+    EXPECT_EQ(p.options.assets, "/x/tree");
+    EXPECT_EQ(parse({"--assets=rel/tree"}).options.assets, "rel/tree");
+}
+
+TEST(Options, RejectsWhatItDoesNotKnow) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {{"--assets"}, "--assets needs a directory"},
+        {{"--assets="}, "--assets needs a directory"},
+        {{"--assets", "a", "--assets", "b"}, "--assets given twice"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"-w"}, "unknown option '-w'"},
+        {{"tree"}, "unexpected argument 'tree'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse(c.args).error, c.error) << c.args[0];
+    }
+}
+
+TEST(Options, UsageNamesEveryOption) {
+    const std::string text = app::usageText("volume8");
+    for (const char* option : {"--windowed", "--assets DIR", "--trace", "--help", "--version"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(Letterbox, FitsTheStageKeepingItsAspectRatio) {
+    struct Case {
+        int winW, winH;
+        double scale, offX, offY;
+        int w, h;
+    };
+    const Case cases[] = {
+        {1024, 768, 1.0, 0, 0, 1024, 768},          // exact
+        {1920, 1080, 1.40625, 240, 0, 1440, 1080},  // wide screen: bars left and right
+        {1024, 1024, 1.0, 0, 128, 1024, 768},       // tall window: bars above and below
+        {512, 384, 0.5, 0, 0, 512, 384},            // smaller than the stage
+    };
+    for (const Case& c : cases) {
+        const auto box = app::Letterbox::fit(c.winW, c.winH, 1024, 768);
+        EXPECT_DOUBLE_EQ(box.scale, c.scale) << c.winW << "x" << c.winH;
+        EXPECT_DOUBLE_EQ(box.offsetX, c.offX) << c.winW << "x" << c.winH;
+        EXPECT_DOUBLE_EQ(box.offsetY, c.offY) << c.winW << "x" << c.winH;
+        EXPECT_EQ(box.width, c.w);
+        EXPECT_EQ(box.height, c.h);
+    }
+}
+
+TEST(Letterbox, MapsWindowPointsToStagePoints) {
+    const auto box = app::Letterbox::fit(1920, 1080, 1024, 768);
+    EXPECT_EQ(box.toStage(240, 0), (rt::Point{0, 0}));
+    EXPECT_EQ(box.toStage(1680, 1080), (rt::Point{1024, 768}));
+    EXPECT_EQ(box.toStage(960, 540), (rt::Point{512, 384}));
+    // On the bars: outside the stage, not clamped onto its edge.
+    EXPECT_LT(box.toStage(100, 540).x, 0);
+}
+
+TEST(Letterbox, EmptyWindowGivesNoDivisionByZero) {
+    const auto box = app::Letterbox::fit(0, 0, 1024, 768);
+    EXPECT_EQ(box.scale, 1);
+    EXPECT_EQ(box.width, 0);
+}
+
+TEST(FrameClock, TicksAtTheFrameRate) {
+    app::FrameClock clock(25, 0);  // 40 ms
+    EXPECT_DOUBLE_EQ(clock.msUntilTick(0), 40);
+    EXPECT_FALSE(clock.takeTick(39.9));
+    EXPECT_TRUE(clock.takeTick(40));
+    EXPECT_FALSE(clock.takeTick(40));
+    EXPECT_DOUBLE_EQ(clock.msUntilTick(50), 30);
+    // A tick taken a little late keeps the schedule: the next is still due at 120.
+    EXPECT_TRUE(clock.takeTick(85));
+    EXPECT_DOUBLE_EQ(clock.msUntilTick(85), 35);
+}
+
+TEST(FrameClock, DropsTheTicksMissedDuringAStall) {
+    app::FrameClock clock(25, 0);
+    EXPECT_TRUE(clock.takeTick(1000));  // 24 ticks late: one tick now...
+    EXPECT_FALSE(clock.takeTick(1000));
+    EXPECT_FALSE(clock.takeTick(1039));  // ...and the next a full period later
+    EXPECT_TRUE(clock.takeTick(1040));
+}
+
+TEST(FrameClock, NonsensicalRatesFallBackToTwentyFour) {
+    for (double fps : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_NEAR(app::FrameClock(fps, 0).periodMs(), 1000.0 / 24, 1e-9) << fps;
+    }
+}
+
+}  // namespace

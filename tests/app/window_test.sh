@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The launcher in a real window, under an Xvfb of its own: the window shows the same picture as
+# an offscreen render of the tree, a click gets its response, and closing the window ends the
+# program with status 0.
+# Usage: window_test.sh LAUNCHER XTOOL TREE OUT_DIR "CLIP CLIP..." EXPECTED_TRACE_LINE
+set -euo pipefail
+launcher=$1 xtool=$2 tree=$3 out=$4 clicks=$5 expect=$6
+
+mkdir -p "$out"
+rm -f "$out"/display "$out"/*.png "$out"/*.log
+xvfb_pid= app_pid=
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
+
+# A free display: Xvfb picks it and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$out/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$out/display" ]] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+export DISPLAY=":$(head -n1 "$out/display")"
+
+"$launcher" --windowed --trace --assets "$tree" 2>"$out/stderr.log" &
+app_pid=$!
+window=$("$xtool" find "$app_pid" 15000) || fail "no window showed a frame"
+sleep 0.3  # a few ticks, so the picture has settled
+
+"$xtool" shot "$window" "$out/window.png" || fail "no screenshot"
+"$xtool" render "$tree" "$out/offscreen.png" || fail "no offscreen render"
+"$xtool" compare "$out/window.png" "$out/offscreen.png" ||
+  fail "the window does not show the stage (see $out/window.png and $out/offscreen.png)"
+
+for name in $clicks; do
+  pos=$("$xtool" locate "$tree" "$name") || fail "no clip $name to click"
+  read -r x y <<<"$pos"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 0.2
+done
+
+if [[ -n "$expect" ]]; then
+  for _ in $(seq 50); do
+    grep -qF -- "$expect" "$out/stderr.log" && break
+    sleep 0.1
+  done
+  grep -qF -- "$expect" "$out/stderr.log" || fail "the click did not trace \"$expect\""
+else
+  # Without the shell's classes nothing reacts to a click: the program must simply go on.
+  kill -0 "$app_pid" 2>/dev/null || fail "the launcher ended after the click"
+  "$xtool" shot "$window" "$out/after-click.png" || fail "no screenshot after the click"
+  "$xtool" compare "$out/after-click.png" "$out/offscreen.png" || fail "the picture broke"
+fi
+
+"$xtool" close "$window" || fail "cannot ask the window to close"
+status=0
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "the launcher exited with status $status after the window was closed"
+echo "window test passed"

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/Cli.h"
+#include "player_fixture.h"
+
+namespace volume8::player_test {
+namespace {
+
+struct CliCase {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;  // expected exactly, or "" for no check
+    std::string err;  // a part of the expected standard error
+};
+
+TEST(PlayerCommandLine, OptionsScriptsAndStatuses) {
+    const std::string tree = treeDir();
+    const std::string script = std::string(VOLUME8_TEST_DATA) + "/scripts/bogus.play";
+    const std::string start = "load: index.json\nloaded: index.json\n";
+    const CliCase cases[] = {
+        {{"--assets", tree}, "tick\n", 0, start, ""},
+        {{"--assets=" + tree, "--seed=5", "-"},
+         "tick\nclick shell/nothing\ntick\n",
+         2,
+         start + "error: no clip shell/nothing\n",
+         ""},
+        {{"--seed", "5", "--assets", tree, script},
+         "",
+         2,
+         start + "error: line 4: unknown command: bogus 1\n",
+         ""},
+        {{"--assets", tree, "--", "/no/such/script.play"}, "", 1, "", "cannot read"},
+        {{"--assets", "/no/such/tree"}, "", 1, "", "no index.json in /no/such/tree"},
+        {{"--bogus"}, "", 2, "", "unknown option --bogus"},
+        {{"--seed", "x"}, "", 2, "", "--seed takes a whole number"},
+        {{"--seed", "-1"}, "", 2, "", "--seed takes a whole number"},
+        {{"--assets"}, "", 2, "", "--assets needs a value"},
+        {{"one", "two"}, "", 2, "", "only one SCRIPT"},
+    };
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCommandLine(c.args, in, out, err), c.status);
+        if (!c.out.empty()) {
+            EXPECT_EQ(out.str(), c.out);
+        }
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+    }
+}
+
+TEST(PlayerCommandLine, HelpPrintsTheUsage) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--assets", "/ignored", "--help"}, in, out, err), 0);
+    EXPECT_EQ(out.str().rfind("Usage: volume8-play [--assets DIR] [--seed N] [SCRIPT]\n", 0), 0u);
+    EXPECT_EQ(out.str(), usage());
+    EXPECT_TRUE(err.str().empty());
+}
+
+}  // namespace
+}  // namespace volume8::player_test
