@@ -52,8 +52,8 @@ void Application::report(std::string_view line) {
 }
 
 void Application::requestFullScreen() {
-    fullScreenAsked_ = true;
-    if (!options_.windowed && window_ && shown_) {
+    // Asked while the window is still hidden, it maps straight in full screen.
+    if (!options_.windowed && window_) {
         if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             report(std::string("cannot switch to full screen: ") + SDL_GetError());
         }
@@ -244,10 +244,6 @@ int Application::run() {
 
     drawFrame(true);
     SDL_ShowWindow(window_.get());
-    shown_ = true;
-    if (fullScreenAsked_) {
-        requestFullScreen();
-    }
     drawFrame(true);
 
     FrameClock clock(stageInfo_.frameRate, nowMs());

@@ -2,22 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "KitFixture.h"
 #include "Korvane/Games/Drag_FillNumCopy.h"
 #include "Korvane/MissingClip.h"
-#include "KitFixture.h"
 
 namespace {
 
+using kit_test::KitWorld;
+using kit_test::ModuleBuilder;
 using Korvane::Games::Drag_FillNumCopy;
 using Korvane::Games::Key;
 using Korvane::Games::Labels;
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
 
-rt::Point AreaAt(int i) { return {100.0 + 100 * i, 100}; }
-rt::Point ItemAt(int i) { return {100.0 + 80 * i, 400}; }
-constexpr rt::Point kOther{600, 100};     // "xareaY": its name contains the prefix
-constexpr rt::Point kCapital{700, 100};   // "Area9": it does not
+rt::Point AreaAt(int i) {
+    return {100.0 + 100 * i, 100};
+}
+rt::Point ItemAt(int i) {
+    return {100.0 + 80 * i, 400};
+}
+constexpr rt::Point kOther{600, 100};    // "xareaY": its name contains the prefix
+constexpr rt::Point kCapital{700, 100};  // "Area9": it does not
 constexpr rt::Point kNowhere{650, 600};
 
 // Areas 30 wide below palette items and copies 40 wide; the copy host on top, at the origin.
@@ -41,7 +45,7 @@ ModuleBuilder CopyScreen(bool withHost = true) {
 }
 
 class FillNumCopyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = world.Load(CopyScreen());
         host = root->childByName("host");
@@ -96,7 +100,7 @@ TEST_F(FillNumCopyTest, LimitsHideTheItemAtTheLastCopy) {
     world.Move(AreaAt(1));
     world.Release(AreaAt(1));
     EXPECT_EQ(game.AddedBtns().back()->x(), AreaAt(1).x);  // still dragged and dropped
-    EXPECT_EQ(Stamp(0, AreaAt(3)), nullptr);  // hidden: the press finds nothing there
+    EXPECT_EQ(Stamp(0, AreaAt(3)), nullptr);               // hidden: the press finds nothing there
     // A limit of 0 and a missing limit: no copy, the item stays.
     EXPECT_EQ(Stamp(2, AreaAt(3)), nullptr);
     EXPECT_EQ(Stamp(3, AreaAt(3)), nullptr);
@@ -115,9 +119,11 @@ TEST_F(FillNumCopyTest, DropRule) {
         {"onto an area's drawing", {AreaAt(1).x - 12, AreaAt(1).y + 12}, AreaAt(1)},
         {"nowhere: stays", kNowhere, kNowhere},
         {"any clip whose name contains the prefix", {kOther.x + 5, kOther.y}, kOther},
-        {"containment is case-sensitive", {kCapital.x + 5, kCapital.y},
+        {"containment is case-sensitive",
+         {kCapital.x + 5, kCapital.y},
          {kCapital.x + 5, kCapital.y}},
-        {"beside an area's box: stays", {AreaAt(3).x + 18, AreaAt(3).y},
+        {"beside an area's box: stays",
+         {AreaAt(3).x + 18, AreaAt(3).y},
          {AreaAt(3).x + 18, AreaAt(3).y}},
     };
     Configure();
@@ -168,9 +174,13 @@ TEST_F(FillNumCopyTest, Checks) {
     const Case cases[] = {
         {"right", {{0, AreaAt(0)}, {1, AreaAt(1)}, {0, AreaAt(3)}}, false, {"3", "+", "", "3"}},
         {"blank area and 5", {{0, AreaAt(0)}, {1, AreaAt(1)}}, false, {"3", "+", "", ""}},
-        {"blank area covered", {{0, AreaAt(0)}, {1, AreaAt(1)}, {1, AreaAt(2)}}, false,
+        {"blank area covered",
+         {{0, AreaAt(0)}, {1, AreaAt(1)}, {1, AreaAt(2)}},
+         false,
          {"3", "+", "+", ""}},
-        {"covering without snapping counts", {{0, beside(0)}, {1, beside(1)}}, false,
+        {"covering without snapping counts",
+         {{0, beside(0)}, {1, beside(1)}},
+         false,
          {"3", "+", "", ""}},
     };
     for (const Case& c : cases) {
@@ -193,8 +203,8 @@ TEST_F(FillNumCopyTest, Checks) {
     EXPECT_FALSE(game.Check());
     EXPECT_TRUE(game.Check(Key{3, "+", -1, "3"}));
     EXPECT_TRUE(game.Check(Key{"3", "+", -1, 3}));
-    EXPECT_FALSE(game.Check(Key{3, "+", -1}));  // area3 has no entry
-    EXPECT_TRUE(game.Check(Key{3, "+", "", 3}));  // the text "" equals an empty area's text
+    EXPECT_FALSE(game.Check(Key{3, "+", -1}));      // area3 has no entry
+    EXPECT_TRUE(game.Check(Key{3, "+", "", 3}));    // the text "" equals an empty area's text
     EXPECT_FALSE(game.Check(Key{3, "+", "", -1}));  // -1: area3 must stay empty
     EXPECT_FALSE(game.Check());
 }
@@ -203,7 +213,7 @@ TEST_F(FillNumCopyTest, LatestMadeCopyWinsWhateverLiesOnTop) {
     Configure(Key{"+"});
     const rt::ClipPtr first = Stamp(0, AreaAt(0));
     const rt::ClipPtr second = Stamp(1, AreaAt(0));
-    ASSERT_EQ(second->x(), AreaAt(0).x);  // snapped: the first copy lay below, the area's txt..
+    ASSERT_EQ(second->x(), AreaAt(0).x);      // snapped: the first copy lay below, the area's txt..
     world.Click({AreaAt(0).x, AreaAt(0).y});  // .. and now the first comes to the top
     ASSERT_GT(host->childIndex(*first), host->childIndex(*second));
     EXPECT_TRUE(game.Check());
@@ -225,7 +235,7 @@ TEST_F(FillNumCopyTest, RestartRemovesCopiesAndRestoresThePalette) {
     EXPECT_TRUE(Item(0)->visible());
     EXPECT_EQ(Item(2)->rotation(), 0);
     EXPECT_EQ(Item(2)->x(), ItemAt(2).x);
-    EXPECT_EQ(AreaText(0), "3");  // area texts of the last check stay
+    EXPECT_EQ(AreaText(0), "3");              // area texts of the last check stay
     EXPECT_NE(Stamp(0, AreaAt(0)), nullptr);  // counts are back to 0
     EXPECT_NE(Stamp(0, AreaAt(0)), nullptr);
 }
@@ -238,7 +248,7 @@ TEST_F(FillNumCopyTest, EmptyKeyAndCopiesTakenByAnotherReset) {
     second.Init("btn", "area", Labels{3}, std::vector<int>{5}, Key{3}, root);
     Stamp(0, AreaAt(0));  // both mechanics listen on btn0: each makes its copy
     EXPECT_TRUE(second.Check());
-    game.Restart();  // empties the shared host
+    game.Restart();                // empties the shared host
     EXPECT_FALSE(second.Check());  // a copy no longer on the screen covers nothing
 }
 

@@ -5,25 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include "KitFixture.h"
 #include "Korvane/Games/Drag_FillNum.h"
 #include "Korvane/Games/Drag_FillNum_AndJump.h"
 #include "Korvane/MissingClip.h"
-#include "KitFixture.h"
 
 namespace {
 
+using kit_test::KitWorld;
+using kit_test::ModuleBuilder;
 using Korvane::Games::Drag_FillNum;
 using Korvane::Games::Drag_FillNum_AndJump;
 using Korvane::Games::Key;
 using Korvane::Games::Labels;
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
 
 constexpr int kAreas = 3;
 constexpr int kTiles = 3;
 
-rt::Point AreaAt(int i) { return {100.0 + 150 * i, 100}; }
-rt::Point TileAt(int i) { return {100.0 + 60 * i, 400}; }
+rt::Point AreaAt(int i) {
+    return {100.0 + 150 * i, 100};
+}
+rt::Point TileAt(int i) {
+    return {100.0 + 60 * i, 400};
+}
 constexpr rt::Point kNowhere{700, 600};
 
 // Areas 30 wide, tiles 50 wide: a tile put 20 beside an area's centre covers its registration
@@ -58,7 +62,7 @@ std::string AreaText(const rt::ClipPtr& root, int i) {
 }
 
 class FillNumTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { root = world.Load(NumberScreen()); }
     rt::ClipPtr Tile(int i) { return root->childByName("btn" + std::to_string(i)); }
     void Play(const std::vector<Move>& moves) {
@@ -108,7 +112,11 @@ TEST_F(FillNumTest, ChecksAndAreaTexts) {
          {{0, 0}, {2, 2}},
          false,
          {"1", "", "3"}},
-        {"higher index wins, dropped first", {5, 6, 7}, {7, "", ""}, {{2, 0}, {0, 0}}, true,
+        {"higher index wins, dropped first",
+         {5, 6, 7},
+         {7, "", ""},
+         {{2, 0}, {0, 0}},
+         true,
          {"7", "", ""}},
         {"7 is \"7\", \"07\" is not 7",
          {"7", 8, "07"},
@@ -116,11 +124,23 @@ TEST_F(FillNumTest, ChecksAndAreaTexts) {
          {{0, 0}, {1, 1}, {2, 2}},
          false,
          {"7", "8", "07"}},
-        {"covering without snapping counts", {4, 5, 6}, {4, "", ""}, {{0, 0, 20}}, true,
+        {"covering without snapping counts",
+         {4, 5, 6},
+         {4, "", ""},
+         {{0, 0, 20}},
+         true,
          {"4", "", ""}},
-        {"equal labels are interchangeable", {9, 9, 1}, {9, 1, 9}, {{1, 0}, {2, 1}, {0, 2}}, true,
+        {"equal labels are interchangeable",
+         {9, 9, 1},
+         {9, 1, 9},
+         {{1, 0}, {2, 1}, {0, 2}},
+         true,
          {"9", "1", "9"}},
-        {"a list entry never matches", {1, 2, 3}, {{1}, 2, 3}, {{0, 0}, {1, 1}, {2, 2}}, false,
+        {"a list entry never matches",
+         {1, 2, 3},
+         {{1}, 2, 3},
+         {{0, 0}, {1, 1}, {2, 2}},
+         false,
          {"1", "2", "3"}},
     };
     for (const Case& c : cases) {
@@ -270,9 +290,9 @@ TEST_F(FillNumTest, IndicatorsShowTheNumberSnappedOntoTheirArea) {
 
 TEST_F(FillNumTest, MissingIndicatorLeavesTheTilesDead) {
     Drag_FillNum_AndJump game;
-    EXPECT_THROW(game.Init("btn", "area", "jump", Labels{5, 6}, Key{5}, std::vector<int>{0, 1, 2},
-                           root),
-                 Korvane::MissingClip);
+    EXPECT_THROW(
+        game.Init("btn", "area", "jump", Labels{5, 6}, Key{5}, std::vector<int>{0, 1, 2}, root),
+        Korvane::MissingClip);
     world.Drag(TileAt(0), AreaAt(0));
     EXPECT_EQ(root->childByName("btn0")->x(), TileAt(0).x);
     EXPECT_FALSE(game.Check());

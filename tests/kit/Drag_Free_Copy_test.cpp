@@ -3,22 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include "KitFixture.h"
 #include "Korvane/Games/Drag_Free_Copy.h"
 #include "Korvane/Games/Drag_Free_CopyInHost.h"
 #include "Korvane/Games/Drag_Free_Copy_Tanmi3.h"
 #include "Korvane/MissingClip.h"
-#include "KitFixture.h"
 
 namespace {
 
+using kit_test::KitWorld;
+using kit_test::ModuleBuilder;
 using Korvane::Games::Drag_Free_Copy;
 using Korvane::Games::Drag_Free_Copy_Tanmi3;
 using Korvane::Games::Drag_Free_CopyInHost;
 using Korvane::Games::Labels;
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
 
-rt::Point ItemAt(int i) { return {100.0 + 80 * i, 400}; }
+rt::Point ItemAt(int i) {
+    return {100.0 + 80 * i, 400};
+}
 constexpr rt::Point kRotate{900, 700};
 constexpr rt::Point kFree{500, 150};
 
@@ -41,7 +43,7 @@ ModuleBuilder FreeScreen(bool withHost = true, bool withRotate = true) {
 }
 
 class FreeCopyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = world.Load(FreeScreen());
         host = root->childByName("host");
@@ -132,7 +134,7 @@ TEST_F(FreeCopyTest, SetTopOption) {
         const rt::ClipPtr first = g.AddedBtns()[0];
         const rt::ClipPtr second = g.AddedBtns()[1];
         EXPECT_EQ(host->childIndex(*second), 0);  // made under the top child
-        w.Drag({200, 150}, {200, 250});            // press the first copy again
+        w.Drag({200, 150}, {200, 250});           // press the first copy again
         EXPECT_EQ(first->y(), 250);
         EXPECT_EQ(host->childIndex(*first), 1);
         EXPECT_EQ(g.CrtBtn(), first);
@@ -253,7 +255,7 @@ TEST(CopyInHostTest, ItemsInThePanelCopyUnderThePointer) {
 }
 
 class PanelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = world.Load(PanelScreen());
         panel = root->childByName("panelHost");

@@ -41,8 +41,8 @@ ModuleBuilder& ModuleBuilder::Box(const std::string& symbol, rt::Rect box, bool 
 }
 
 ModuleBuilder& ModuleBuilder::Place(const std::string& parent, const std::string& name,
-                                    const std::string& symbol, double x, double y,
-                                    double rotation, double scaleX, double scaleY) {
+                                    const std::string& symbol, double x, double y, double rotation,
+                                    double scaleX, double scaleY) {
     return PlaceMatrix(parent, name, symbol, rt::Matrix::compose(x, y, rotation, scaleX, scaleY));
 }
 
@@ -58,8 +58,8 @@ ModuleBuilder& ModuleBuilder::PlaceMatrix(const std::string& parent, const std::
     return *this;
 }
 
-ModuleBuilder& ModuleBuilder::Text(const std::string& parent, const std::string& name,
-                                   rt::Rect box, std::string text) {
+ModuleBuilder& ModuleBuilder::Text(const std::string& parent, const std::string& name, rt::Rect box,
+                                   std::string text) {
     rt::SymbolData& p = Symbol(parent);
     rt::Placement placement;
     placement.name = name;

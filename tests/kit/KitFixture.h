@@ -16,7 +16,7 @@
 namespace kit_test {
 
 class ModuleBuilder {
-public:
+  public:
     explicit ModuleBuilder(std::string root = "game1");
 
     const std::string& Root() const { return module_.root; }
@@ -36,19 +36,19 @@ public:
                         std::string text = "");
     const rt::ModuleData& Data() const { return module_; }
 
-private:
+  private:
     rt::ModuleData module_;
 };
 
 class TraceHost : public rt::Host {
-public:
+  public:
     void trace(std::string_view line) override { lines.emplace_back(line); }
     std::vector<std::string> lines;
 };
 
 // A runtime with a temporary asset root, tracing on, and pointer helpers on the stage.
 class KitWorld {
-public:
+  public:
     KitWorld();
     ~KitWorld();
     KitWorld(const KitWorld&) = delete;
@@ -73,7 +73,7 @@ public:
     // Trace lines since the last call.
     std::vector<std::string> TakeTrace();
 
-private:
+  private:
     std::filesystem::path root_;
     TraceHost host_;
     rt::RecordingSoundBackend sound_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KitFixture.h"
 #include "Korvane/Games/AnswerKey.h"
 #include "Korvane/Games/ColorGate.h"
 #include "Korvane/Games/DragGesture.h"
@@ -9,15 +10,14 @@
 #include "Korvane/Games/Items.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/MissingClip.h"
-#include "KitFixture.h"
 
 namespace {
 
+using kit_test::KitWorld;
+using kit_test::ModuleBuilder;
 using Korvane::Games::AnswerKey;
 using Korvane::Games::Key;
 using Korvane::Games::KeyEntry;
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
 
 TEST(KeyEntryTest, ComparesNumbersByTheirDecimalText) {
     struct Case {
@@ -26,9 +26,9 @@ TEST(KeyEntryTest, ComparesNumbersByTheirDecimalText) {
         bool same;
     };
     const Case cases[] = {
-        {7, "7", true},       {"7", "7", true},   {7, "07", false}, {-1, "-1", true},
-        {"+", "+", true},     {7, "", false},     {"", "", true},   {KeyEntry{7}, "7", false},
-        {110, "110", true},   {"二", "二", true},
+        {7, "7", true},     {"7", "7", true},   {7, "07", false}, {-1, "-1", true},
+        {"+", "+", true},   {7, "", false},     {"", "", true},   {KeyEntry{7}, "7", false},
+        {110, "110", true}, {"二", "二", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.entry.sameText(c.text), c.same) << c.entry.describe() << " vs " << c.text;
@@ -95,7 +95,7 @@ TEST(ItemsTest, MissingClipThrowsWithItsName) {
 
 // The gesture through the runtime's input routing.
 class GestureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ModuleBuilder m;
         m.Box("Area", {-20, -20, 40, 40}).Box("Tile", {-10, -10, 20, 20});

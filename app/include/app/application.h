@@ -45,8 +45,6 @@ class Application : public rt::Host {
     Options options_;
     rt::StageInfo stageInfo_;
     bool quit_ = false;
-    bool fullScreenAsked_ = false;
-    bool shown_ = false;
     std::set<std::string, std::less<>> reported_;
 
     struct WindowDeleter {

@@ -3,22 +3,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include "KitFixture.h"
 #include "Korvane/Games/Drag_FillNum.h"
 #include "Korvane/Games/Drag_FillNumCopy.h"
-#include "KitFixture.h"
 
 namespace {
 
-using Korvane::Games::Key;
-using Korvane::Games::Labels;
 using kit_test::KitWorld;
 using kit_test::ModuleBuilder;
+using Korvane::Games::Key;
+using Korvane::Games::Labels;
 
 constexpr int kItems = 45;
 constexpr int kAreas = 30;
 
-rt::Point AreaAt(int i) { return {60.0 + 60 * (i % 15), 80.0 + 80 * (i / 15)}; }
-rt::Point ItemAt(int i) { return {40.0 + 21 * i, 700}; }
+rt::Point AreaAt(int i) {
+    return {60.0 + 60 * (i % 15), 80.0 + 80 * (i / 15)};
+}
+rt::Point ItemAt(int i) {
+    return {40.0 + 21 * i, 700};
+}
 
 // Areas, palette items (or tiles), decorations up to `clips` placed clips, the copy host on top.
 ModuleBuilder Screen(int clips) {
