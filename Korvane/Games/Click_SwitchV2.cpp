@@ -1,0 +1,20 @@
+#include "Korvane/Games/Click_SwitchV2.h"
+
+#include <algorithm>
+
+#include "Korvane/Games/GateClip.h"
+#include "Korvane/Games/Items.h"
+
+namespace Korvane::Games {
+
+void Click_SwitchV2::Init(int _btnDefaultFrame, int _btnJumpFrame, Key _ans, int btnCount,
+                          const rt::ClipPtr& container, const rt::ClipPtr& color,
+                          const std::string& btnName) {
+    const Report report(container.get(), "Click_SwitchV2");
+    items_.SetReport(report);
+    auto btns = Items().Family(container, btnName, static_cast<std::size_t>(std::max(0, btnCount)));
+    items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans),
+                     {.gate = RequireGate(color)});
+}
+
+}  // namespace Korvane::Games
