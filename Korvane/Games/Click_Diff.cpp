@@ -6,17 +6,15 @@
 
 namespace Korvane::Games {
 
-void Click_Diff::InitGame(const std::string& btnName, int btnCount,
-                          const rt::ClipPtr& _container) {
+void Click_Diff::InitGame(const std::string& btnName, int btnCount, const rt::ClipPtr& _container) {
     report_ = Report(_container.get(), "Click_Diff");
     btns_ = Items().Family(_container, btnName, static_cast<std::size_t>(std::max(0, btnCount)));
     btnName_ = btnName;
     half_ = std::max(0, btnCount) / 2;
     for (std::size_t i = 0; i < btns_.size(); ++i) {
         rt::Clip* raw = btns_[i].get();
-        listeners_.Add(btns_[i], rt::events::kClick, [this, raw, i](rt::Event&) {
-            OnClick(*raw, i);
-        });
+        listeners_.Add(btns_[i], rt::events::kClick,
+                       [this, raw, i](rt::Event&) { OnClick(*raw, i); });
     }
     configured_ = true;
     Restart();

@@ -12,7 +12,7 @@ void Click_Jump::Init(int _btnDefaultFrame, int _btnJumpFrame, Key _ans, int btn
     items_.SetReport(report);
     auto btns = Items().Family(container, "btn", static_cast<std::size_t>(std::max(0, btnCount)));
     items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans),
-                     {.rule = rule_, .traceAbc = rule_ == ClickRule::Toggle});
+                     {.rule = rule_, .gate = nullptr, .traceAbc = rule_ == ClickRule::Toggle});
 }
 
 }  // namespace Korvane::Games

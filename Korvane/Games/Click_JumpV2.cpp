@@ -13,7 +13,7 @@ void Click_JumpV2::Init(int _btnDefaultFrame, int _btnJumpFrame, Key _ans, int b
     items_.SetReport(report);
     auto btns = Items().Family(container, "btn", static_cast<std::size_t>(std::max(0, btnCount)));
     items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans),
-                     {.gate = RequireGate(color), .traceAbc = true});
+                     {.rule = ClickRule::Toggle, .gate = RequireGate(color), .traceAbc = true});
 }
 
 }  // namespace Korvane::Games

@@ -11,8 +11,7 @@ void Click_Switch::Init(int _btnDefaultFrame, int _btnJumpFrame, Key _ans, int b
     const Report report(container.get(), "Click_Switch");
     items_.SetReport(report);
     auto btns = Items().Family(container, btnName, static_cast<std::size_t>(std::max(0, btnCount)));
-    items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans),
-                     {});
+    items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans), {});
 }
 
 }  // namespace Korvane::Games

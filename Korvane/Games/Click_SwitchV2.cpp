@@ -14,7 +14,7 @@ void Click_SwitchV2::Init(int _btnDefaultFrame, int _btnJumpFrame, Key _ans, int
     items_.SetReport(report);
     auto btns = Items().Family(container, btnName, static_cast<std::size_t>(std::max(0, btnCount)));
     items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, std::move(_ans),
-                     {.gate = RequireGate(color)});
+                     {.rule = ClickRule::Toggle, .gate = RequireGate(color), .traceAbc = false});
 }
 
 }  // namespace Korvane::Games

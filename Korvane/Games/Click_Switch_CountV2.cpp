@@ -17,7 +17,7 @@ void Click_Switch_CountV2::Init(const std::string& _btnName, int _btnDefaultFram
     const rt::ClipPtr& gate = RequireGate(color);
     ansCount_ = _ansCount;
     items_.Configure(report, std::move(btns), _btnDefaultFrame, _btnJumpFrame, Key{},
-                     {.gate = gate});
+                     {.rule = ClickRule::Toggle, .gate = gate, .traceAbc = false});
 }
 
 bool Click_Switch_CountV2::Check(int count) const {

@@ -15,9 +15,8 @@ class Click_Switch_CountV2 {
     Click_Switch_CountV2(const Click_Switch_CountV2&) = delete;
     Click_Switch_CountV2& operator=(const Click_Switch_CountV2&) = delete;
 
-    void Init(const std::string& _btnName, int _btnDefaultFrame, int _btnJumpFrame,
-              int _startIndex, int _btnCount, int _ansCount, const rt::ClipPtr& container,
-              const rt::ClipPtr& color);
+    void Init(const std::string& _btnName, int _btnDefaultFrame, int _btnJumpFrame, int _startIndex,
+              int _btnCount, int _ansCount, const rt::ClipPtr& container, const rt::ClipPtr& color);
     void Restart() { items_.Restart(); }
     // Passes when the number of marked items is `count` (0 or more), else _ansCount.
     bool Check(int count = -1) const;

@@ -4,8 +4,8 @@
 
 namespace Korvane::Games {
 
-void SwitchItems::Configure(const Report& report, std::vector<rt::ClipPtr> items,
-                            int defaultFrame, int jumpFrame, Key ans, Options options) {
+void SwitchItems::Configure(const Report& report, std::vector<rt::ClipPtr> items, int defaultFrame,
+                            int jumpFrame, Key ans, Options options) {
     report_ = report;
     items_ = std::move(items);
     defaultFrame_ = defaultFrame;

@@ -12,12 +12,12 @@ namespace lessons {
 // A copy-panel screen: Drag_Free_Copy_Tanmi3 on the palette btn0.. inside `panelHost`, which
 // `btnMenu` shows and hides; no verdict. The screen starts with the panel hidden.
 class CopyPanelScreen : public Korvane::Screen {
-public:
+  public:
     struct Panel {
         int count = 0;
         std::vector<int> limits;
-        std::optional<std::vector<double>> scales = std::nullopt;  // labelled, unlabelled
-        double rotate = -1;                                        // degrees per btnRotate click
+        std::optional<std::vector<double>> scales = std::nullopt;     // labelled, unlabelled
+        double rotate = -1;                                           // degrees per btnRotate click
         std::optional<Korvane::Games::Labels> labels = std::nullopt;  // of the first items
         bool setTop = false;
     };
@@ -26,11 +26,11 @@ public:
 
     const Panel& config() const { return config_; }
 
-protected:
+  protected:
     void InitGame() override;
     void Restart() override;
 
-private:
+  private:
     Panel config_;
     Korvane::Games::Drag_Free_Copy_Tanmi3 game;
 };

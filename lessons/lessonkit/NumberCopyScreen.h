@@ -12,7 +12,7 @@ namespace lessons {
 // `host`, which snap onto target areas area0..; the verdict is the mechanic's check with its
 // stored key.
 class NumberCopyScreen : public Korvane::Screen {
-public:
+  public:
     struct Game {
         Korvane::Games::Labels labels;  // item i shows labels[i]
         std::vector<int> limits;        // copies item i may make
@@ -23,12 +23,12 @@ public:
 
     const Game& config() const { return config_; }
 
-protected:
+  protected:
     void InitGame() override;
     void Restart() override;
     bool Verdict() override;
 
-private:
+  private:
     Game config_;
     Korvane::Games::Drag_FillNumCopy game;
 };

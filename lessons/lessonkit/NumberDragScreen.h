@@ -10,7 +10,7 @@ namespace lessons {
 // by the mechanic's check with its stored key. A lesson's screen class derives from it and
 // gives only its table row (label, title, chain, wired buttons) and its data.
 class NumberDragScreen : public Korvane::Screen {
-public:
+  public:
     struct Game {
         Korvane::Games::Labels labels;  // tile i shows labels[i]
         Korvane::Games::Key key;        // entry i: the text area i must show
@@ -21,12 +21,12 @@ public:
 
     const Game& config() const { return config_; }
 
-protected:
+  protected:
     void InitGame() override;
     void Restart() override;
     bool Verdict() override;
 
-private:
+  private:
     Game config_;
     Korvane::Games::Drag_FillNum game;
 };

@@ -4,8 +4,8 @@
 
 namespace lessons {
 
-std::vector<rt::ClipPtr> RevealScreen::Family(std::string_view prefix, std::size_t count) const {
-    return Korvane::Games::Items().Family(shared_from_this_const(), prefix, count);
+std::vector<rt::ClipPtr> RevealScreen::Family(std::string_view prefix, std::size_t count) {
+    return Korvane::Games::Items().Family(Root(), prefix, count);
 }
 
 int RevealScreen::IndexOf(const rt::Clip& clip, std::string_view prefix) {

@@ -13,12 +13,12 @@ namespace lessons {
 // Base of the screens that drive their own clips with their own buttons (the reveal screens):
 // item families looked up like the kit's, and click handlers that live as long as the screen.
 class RevealScreen : public Korvane::Screen {
-public:
+  public:
     using Screen::Screen;
 
-protected:
+  protected:
     // prefix + 0 .. prefix + count - 1 on the screen root; a missing one stops set-up.
-    std::vector<rt::ClipPtr> Family(std::string_view prefix, std::size_t count) const;
+    std::vector<rt::ClipPtr> Family(std::string_view prefix, std::size_t count);
     // The index in `clip`'s instance name after `prefix`, or -1.
     static int IndexOf(const rt::Clip& clip, std::string_view prefix);
 
@@ -27,9 +27,8 @@ protected:
     template <class Self>
     void OnClick(const rt::ClipPtr& btn, void (Self::*handler)(rt::Clip&)) {
         rt::Clip* clicked = btn.get();
-        auto run = Bind([clicked, handler](Screen& self) {
-            (static_cast<Self&>(self).*handler)(*clicked);
-        });
+        auto run = Bind(
+            [clicked, handler](Screen& self) { (static_cast<Self&>(self).*handler)(*clicked); });
         btn->addListener(rt::events::kClick, [run](rt::Event&) { run(); });
     }
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lessons/lessonkit/NumberCopyScreen.h"
+
+namespace lessons::lesson10 {
+
+// Three subtractions of 9, each done twice. Its row is in lesson10.cpp.
+class game1 : public NumberCopyScreen {
+  public:
+    game1();
+};
+
+}  // namespace lessons::lesson10

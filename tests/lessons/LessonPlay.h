@@ -1,0 +1,117 @@
+#pragma once
+
+// A child's play of one lesson on the placeholder tree: the lesson menu open, screens reached
+// by their section button and the Next chain, tiles and palette items found by the number they
+// show, and what the check and restart buttons did.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/Player.h"
+#include "runtime/clip.h"
+
+namespace lessontest {
+
+enum class Feedback { None, Praise, TryAgain };
+const char* Name(Feedback feedback);
+
+// One step of an activity, as a table row writes it.
+struct Step {
+    enum class Kind { Put, Tile, Off, Hidden, Shown };
+    Kind kind;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+};
+// Drag the tile (or palette item) showing `label` onto area `area`. On a tile screen each Put
+// takes a tile not moved yet, the lowest index first.
+inline Step Put(int label, int area) {
+    return {Step::Kind::Put, label, area};
+}
+// Drag tile btn<index> onto area `area`.
+inline Step Tile(int index, int area) {
+    return {Step::Kind::Tile, index, area};
+}
+// Drag the tile (or a copy of the palette item) showing `label` to the free point (x, y).
+inline Step Off(int label, int x, int y) {
+    return {Step::Kind::Off, label, x, y};
+}
+// The palette item showing `label` is hidden (its copies are used up) / shown.
+inline Step Hidden(int label) {
+    return {Step::Kind::Hidden, label};
+}
+inline Step Shown(int label) {
+    return {Step::Kind::Shown, label};
+}
+
+// A screen's state as the child sees it: its placed clips' places, turns, visibility and
+// frames, and how many copies its copy host holds.
+struct Snapshot {
+    std::vector<std::string> clips;
+    int copies = -1;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+std::string Describe(const Snapshot& snapshot);
+
+class LessonPlay {
+public:
+    static std::string AssetDir();
+    static bool HaveTree();
+
+    // The shell up, its opening panel closed, the lesson's menu open.
+    explicit LessonPlay(int lesson);
+
+    const std::string& Folder() const { return folder_; }
+    volume8::Player& Player() { return *player_; }
+
+    // Runs player commands; a failing command fails the test.
+    std::vector<std::string> Run(const std::string& script);
+    // The output since the last Open.
+    const std::vector<std::string>& Since() const { return since_; }
+
+    // Reaches `module` as a child does: its section's button on the lesson menu, then Next.
+    // False when the chain does not lead there.
+    bool Open(const std::string& module);
+    rt::ClipPtr Screen() const;
+    // A placed clip of the screen ("btn3", "panelHost/btn20"), or nullptr.
+    rt::ClipPtr Clip(const std::string& path) const;
+
+    void Do(const Step& step);
+    void Do(const std::vector<Step>& steps);
+    // Presses btnCheck and lets the feedback play out; what it showed.
+    Feedback Check();
+    // Presses btnRestart; the output it caused.
+    std::vector<std::string> Restart();
+    Snapshot State() const;
+
+    // btn<i> of the screen (or of its panelHost) showing `label`; -1 when none. `skipUsed`
+    // passes over tiles that a Put already moved.
+    int ItemLabelled(int label, bool skipUsed) const;
+    // "btn<index>", inside panelHost on a copy-panel screen.
+    std::string ItemPath(int index) const;
+    rt::Point Centre(const rt::ClipPtr& clip) const;
+
+private:
+    std::unique_ptr<volume8::Player> player_;
+    std::string folder_;
+    std::vector<std::string> since_;
+    std::vector<int> used_;
+};
+
+// One play of a screen: the steps, then the check (unless `expected` is None), then restart,
+// which must bring the screen back to the state it opened in.
+struct Scenario {
+    const char* module;
+    const char* what;
+    std::vector<Step> steps;
+    Feedback expected;
+};
+void Play(int lesson, const Scenario& scenario);
+// A test name made of a scenario's module and words.
+std::string TestName(const Scenario& scenario);
+
+bool Has(const std::vector<std::string>& lines, const std::string& line);
+std::string Join(const std::vector<std::string>& lines);
+
+}  // namespace lessontest
