@@ -81,8 +81,7 @@ bool LessonPlay::HaveTree() {
     return std::filesystem::exists(std::filesystem::path(AssetDir()) / "index.json");
 }
 
-LessonPlay::LessonPlay(int lesson)
-    : folder_("Volume8/lession" + std::to_string(lesson) + "/") {
+LessonPlay::LessonPlay(int lesson) : folder_("Volume8/lession" + std::to_string(lesson) + "/") {
     volume8::Player::Options options;
     options.assets = AssetDir();
     options.seed = 8;
@@ -167,8 +166,8 @@ void LessonPlay::Do(const Step& step) {
             }
             const rt::Point from = Centre(Clip(item(index)));
             const std::string to = Number(step.b) + " " + Number(step.c);
-            Run("press " + Number(from.x) + " " + Number(from.y) + "\nmove " + to +
-                "\nrelease " + to);
+            Run("press " + Number(from.x) + " " + Number(from.y) + "\nmove " + to + "\nrelease " +
+                to);
             return;
         }
         case Step::Kind::Tile:
@@ -249,7 +248,8 @@ void Play(int lesson, const Scenario& scenario) {
     }
     play.Restart();
     const Snapshot after = play.State();
-    EXPECT_EQ(after, start) << "after restart:\n" << Describe(after) << "\nat the start:\n"
+    EXPECT_EQ(after, start) << "after restart:\n"
+                            << Describe(after) << "\nat the start:\n"
                             << Describe(start);
 }
 

@@ -5,6 +5,7 @@
 // show, and what the check and restart buttons did.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ struct Snapshot {
 std::string Describe(const Snapshot& snapshot);
 
 class LessonPlay {
-public:
+  public:
     static std::string AssetDir();
     static bool HaveTree();
 
@@ -92,7 +93,7 @@ public:
     std::string ItemPath(int index) const;
     rt::Point Centre(const rt::ClipPtr& clip) const;
 
-private:
+  private:
     std::unique_ptr<volume8::Player> player_;
     std::string folder_;
     std::vector<std::string> since_;
@@ -108,6 +109,9 @@ struct Scenario {
     Feedback expected;
 };
 void Play(int lesson, const Scenario& scenario);
+inline void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.module << ": " << scenario.what;
+}
 // A test name made of a scenario's module and words.
 std::string TestName(const Scenario& scenario);
 

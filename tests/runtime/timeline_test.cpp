@@ -310,7 +310,7 @@ TEST(Timeline, LongSparseTimeline) {
     ModuleBuilder b;
     b.symbol("PartSym").className = "game.Part";
     auto& root = b.symbol("Scene", 654);
-    root.children = {place("bg", "PartSym", 1, 654), place("flash", "PartSym", 300, 310)};
+    root.children = {place("bg", "PartSym", 1, 654), place("spark", "PartSym", 300, 310)};
     ClipPtr r = w.make(b, "Scene");
     w.runtime.stage().addChild(r);
     int lastFrameSeen = 0;
@@ -321,12 +321,12 @@ TEST(Timeline, LongSparseTimeline) {
     for (int i = 0; i < 700; ++i) {
         w.runtime.tick();
         if (r->currentFrame() == 305) {
-            EXPECT_TRUE(r->childByName("flash"));
+            EXPECT_TRUE(r->childByName("spark"));
         }
     }
     EXPECT_EQ(lastFrameSeen, 654);
     EXPECT_EQ(r->currentFrame(), 654);
-    EXPECT_FALSE(r->childByName("flash"));
+    EXPECT_FALSE(r->childByName("spark"));
     // The long-lived child was made once; the short one once for its span.
     EXPECT_EQ(rec.log.size(), 2u);
 }

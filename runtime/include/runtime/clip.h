@@ -27,7 +27,7 @@ using ClipPtr = std::shared_ptr<Clip>;
 // children of a library symbol, runtime line drawing, or a text field (then it is a leaf).
 // Clips are always held by std::shared_ptr (a parent owns its children).
 class Clip : public EventDispatcher, public std::enable_shared_from_this<Clip> {
-public:
+  public:
     Clip();
     ~Clip() override;
 
@@ -157,12 +157,12 @@ public:
     void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
     void stopDrag();
 
-protected:
+  protected:
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
     EventDispatcher* bubbleParent() const override;
     void listenersChanged(const std::string& type) override;
 
-private:
+  private:
     friend class Runtime;
     friend class Loader;
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);

@@ -28,7 +28,7 @@ inline constexpr const char* kSoundComplete = "soundComplete";
 }  // namespace events
 
 class Event {
-public:
+  public:
     explicit Event(std::string type, bool bubbles = false)
         : type_(std::move(type)), bubbles_(bubbles) {}
     virtual ~Event() = default;
@@ -46,7 +46,7 @@ public:
     void stopPropagation() { stopped_ = true; }
     bool propagationStopped() const { return stopped_; }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_;
@@ -57,12 +57,12 @@ private:
 
 // Pointer events carry the pointer position in stage coordinates.
 class PointerEvent : public Event {
-public:
+  public:
     PointerEvent(std::string type, Point stagePoint, bool bubbles = true)
         : Event(std::move(type), bubbles), stage_(stagePoint) {}
     Point stagePoint() const { return stage_; }
 
-private:
+  private:
     Point stage_;
 };
 
@@ -72,7 +72,7 @@ using ListenerId = std::uint64_t;  // 0 is never a valid id
 // Listeners by type, added and removed by handle. Removing listeners (any, also the running one)
 // and changing the display tree during a dispatch is safe.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -88,7 +88,7 @@ public:
     // each ancestor in turn, while the clip it comes from is still attached to that ancestor.
     void dispatch(Event& event);
 
-protected:
+  protected:
     // The next dispatcher on the bubbling path (a clip's parent).
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
     // Keeps the dispatcher alive during a dispatch (clips return their shared_ptr).
@@ -96,7 +96,7 @@ protected:
     // Called when the first listener of a type is added or the last one removed.
     virtual void listenersChanged(const std::string& /*type*/) {}
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         std::string type;

@@ -23,7 +23,7 @@ struct Rect {
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool contains(Point p) const;    // edges included
+    bool contains(Point p) const;              // edges included
     bool intersects(const Rect& other) const;  // touching edges count
     Rect united(const Rect& other) const;
     friend bool operator==(const Rect&, const Rect&) = default;

@@ -13,7 +13,7 @@ namespace rt {
 // line naming the file and the fault. A path that leaves the asset root is refused with a trace
 // line.
 class Loader : public Clip {
-public:
+  public:
     explicit Loader(Runtime& runtime);
     ~Loader() override;
 
@@ -29,7 +29,7 @@ public:
     // The module's root clip once loaded; kept even after it has been moved elsewhere.
     const ClipPtr& content() const { return content_; }
 
-private:
+  private:
     friend class Runtime;
     void complete(ClipPtr root);
     std::string url_;

@@ -56,7 +56,7 @@ struct SymbolData {
     std::map<std::string, int> labels;  // label -> frame
     std::vector<int> stops;             // frames at which the art stops the timeline
     std::vector<ShapeLayer> shapes;
-    std::vector<Placement> children;    // in z order, bottom first
+    std::vector<Placement> children;  // in z order, bottom first
     friend bool operator==(const SymbolData&, const SymbolData&) = default;
 };
 

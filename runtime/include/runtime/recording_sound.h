@@ -12,7 +12,7 @@ namespace rt {
 // active until it is stopped or the caller completes it; completing only marks it here and
 // returns the ids, which the caller hands to Runtime::soundFinished.
 class RecordingSoundBackend : public SoundBackend {
-public:
+  public:
     ChannelId play(const std::filesystem::path& file) override;
     void stop(ChannelId channel) override;
 
@@ -27,7 +27,7 @@ public:
     std::vector<ChannelId> completeAll();
     std::size_t stopCount() const { return stops_; }
 
-private:
+  private:
     struct Channel {
         ChannelId id;
         std::filesystem::path file;

@@ -22,7 +22,7 @@ namespace rt {
 // Whoever hosts the runtime: the app's window, the headless player, a test. Every call is a
 // notification; the defaults do nothing.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     virtual void requestFullScreen() {}
     virtual void requestQuit() {}
@@ -45,12 +45,12 @@ public:
 using ClipFactory = std::function<ClipPtr()>;
 
 class ClassRegistry {
-public:
+  public:
     void add(std::string className, ClipFactory factory);
     // nullptr when no class of that name is registered.
     const ClipFactory* find(std::string_view className) const;
 
-private:
+  private:
     std::map<std::string, ClipFactory, std::less<>> factories_;
 };
 
@@ -78,7 +78,7 @@ struct DisplayHit {
 //      order the listeners were added; clips added or removed meanwhile are skipped.
 // A goto from code enters the frame at once and runs its frame script at once.
 class Runtime {
-public:
+  public:
     Runtime(std::filesystem::path assetRoot, Host& host, SoundBackend& sound);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -163,7 +163,7 @@ public:
         services_[std::type_index(typeid(T))] = std::move(s);
     }
 
-private:
+  private:
     friend class Clip;
     friend class Loader;
     friend class Sound;

@@ -66,7 +66,7 @@ struct LineSegment {
 
 // Runtime vector drawing: clear, line style, move-to, line-to.
 class Graphics {
-public:
+  public:
     // Removes every line and the line style; the pen goes back to (0, 0).
     void clear();
     void lineStyle(double thickness, Rgb color, double alpha = 1);
@@ -80,7 +80,7 @@ public:
     // Bumped on every change; lets a renderer cache.
     unsigned version() const { return version_; }
 
-private:
+  private:
     std::vector<LineSegment> segments_;
     Point pen_;
     bool styled_ = false;   // no line style set yet: line-to only moves the pen

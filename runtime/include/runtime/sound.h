@@ -16,7 +16,7 @@ using ChannelId = std::uint64_t;  // 0: nothing is playing
 // Every call comes from the runtime's thread. The backend reports a finished channel to the
 // host, which hands it to Runtime::soundFinished on the runtime's thread.
 class SoundBackend {
-public:
+  public:
     virtual ~SoundBackend() = default;
     // Starts playing an MP3 file once; 0 when it cannot play (then it is silent).
     virtual ChannelId play(const std::filesystem::path& file) = 0;
@@ -26,7 +26,7 @@ public:
 
 // A backend that plays nothing and never completes.
 class NullSoundBackend : public SoundBackend {
-public:
+  public:
     ChannelId play(const std::filesystem::path&) override { return 0; }
     void stop(ChannelId) override {}
 };
@@ -35,13 +35,13 @@ class SoundChannel;
 
 // A sound loaded from an MP3 path relative to the asset root (as the system composed it).
 class Sound {
-public:
+  public:
     Sound(Runtime& runtime, std::string url, std::weak_ptr<void> owner);
     // Plays once from the start. A missing file gives a silent channel that never completes.
     std::shared_ptr<SoundChannel> play();
     const std::string& url() const { return url_; }
 
-private:
+  private:
     Runtime* runtime_;
     std::string url_;
     std::weak_ptr<void> owner_;  // the module root whose unload stops it; empty: nobody
@@ -49,17 +49,17 @@ private:
 
 // One playing sound. Dispatches events::kSoundComplete once when it plays to its end.
 class SoundChannel : public EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
-public:
+  public:
     SoundChannel(Runtime& runtime, std::string url, ChannelId id, std::weak_ptr<void> owner);
     // Idempotent; a stopped channel never completes.
     void stop();
     bool playing() const { return playing_; }
     const std::string& url() const { return url_; }
 
-protected:
+  protected:
     std::shared_ptr<void> keepAlive() override { return weak_from_this().lock(); }
 
-private:
+  private:
     friend class Runtime;
     Runtime* runtime_;
     std::string url_;

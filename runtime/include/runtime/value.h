@@ -18,7 +18,7 @@ using FieldValue = std::variant<std::monostate, bool, int, double, std::string, 
                                 std::vector<int>, std::weak_ptr<Clip>>;
 
 class Fields {
-public:
+  public:
     void set(const std::string& name, FieldValue value);
     bool has(const std::string& name) const;
     void erase(const std::string& name);
@@ -35,7 +35,7 @@ public:
     }
     const FieldValue* find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, FieldValue, std::less<>> values_;
 };
 

@@ -32,9 +32,21 @@ std::vector<std::string> With(std::vector<std::string> buttons, std::vector<std:
 
 const Row kRows[] = {
     {14, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-    {14, "tanmi1", "TanMi1", true, "tanmi2", "", true,
+    {14,
+     "tanmi1",
+     "TanMi1",
+     true,
+     "tanmi2",
+     "",
+     true,
      {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {14, "tanmi2", "TanMi2", false, "", "tanmi1", false,
+    {14,
+     "tanmi2",
+     "TanMi2",
+     false,
+     "",
+     "tanmi1",
+     false,
      {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
     {14, "game1", "Game1", true, "game2", "", false, With(kGame, {"btnNext"})},
     {14, "game2", "Game2", false, "game3", "game1", false, With(kGame, {"btnNext", "btnPrev"})},
@@ -43,9 +55,21 @@ const Row kRows[] = {
     {14, "game5", "Game5", false, "", "game4", false, With(kGame, {"btnPrev"})},
     {14, "baobao", "Baobao", true, "", "", false, kGame},
     {10, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {10, "tanmi1", "TanMi1", true, "tanmi2", "", true,
+    {10,
+     "tanmi1",
+     "TanMi1",
+     true,
+     "tanmi2",
+     "",
+     true,
      {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {10, "tanmi2", "TanMi2", false, "", "tanmi1", false,
+    {10,
+     "tanmi2",
+     "TanMi2",
+     false,
+     "",
+     "tanmi1",
+     false,
      {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
     {10, "game1", "Game1", true, "game2", "", false, With(kGame, {"btnNext"})},
     {10, "game2", "Game2", false, "game3", "game1", false, With(kGame, {"btnNext", "btnPrev"})},
@@ -53,6 +77,10 @@ const Row kRows[] = {
     {10, "game4", "Game4", false, "", "game3", false, With(kGame, {"btnPrev"})},
     {10, "baobao", "Baobao", true, "", "", false, kGame},
 };
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << "lesson " << row.lesson << " " << row.module;
+}
 
 std::string TitleGroup(const std::string& label) {
     if (label.rfind("TanMi", 0) == 0) {
@@ -74,7 +102,7 @@ bool PlaysAnyTitle(const std::vector<std::string>& lines) {
 }
 
 class Navigation : public ::testing::TestWithParam<Row> {
-protected:
+  protected:
     void SetUp() override {
         if (!LessonPlay::HaveTree()) {
             GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
@@ -106,8 +134,8 @@ TEST_P(Navigation, ScreenSitsInItsChain) {
 
     for (const char* name :
          {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext", "btnPrev"}) {
-        const bool placed = std::find(row.buttons.begin(), row.buttons.end(), name) !=
-                            row.buttons.end();
+        const bool placed =
+            std::find(row.buttons.begin(), row.buttons.end(), name) != row.buttons.end();
         EXPECT_EQ(play.Clip(name) != nullptr, placed) << name;
     }
 
@@ -124,16 +152,14 @@ TEST_P(Navigation, ScreenSitsInItsChain) {
         LessonPlay again(row.lesson);
         ASSERT_TRUE(again.Open(row.module));
         const auto lines = again.Run(std::string("click screen/") + button + "\ntick");
-        EXPECT_TRUE(Has(lines, "loaded: " + folder + target + ".json"))
-            << button << "\n" << Join(lines);
+        EXPECT_TRUE(Has(lines, "loaded: " + folder + target + ".json")) << button << "\n"
+                                                                        << Join(lines);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons14And10, Navigation, ::testing::ValuesIn(kRows),
-                         [](const auto& info) {
-                             return "lesson" + std::to_string(info.param.lesson) + "_" +
-                                    info.param.module;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lessons14And10, Navigation, ::testing::ValuesIn(kRows), [](const auto& p) {
+    return "lesson" + std::to_string(p.param.lesson) + "_" + p.param.module;
+});
 
 }  // namespace
 }  // namespace lessontest

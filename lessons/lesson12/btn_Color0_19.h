@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/clip.h"
+
+namespace lessons::lesson12 {
+
+// The pressable gate button of game4: it rests on its first frame; its child `bg` shows
+// frame 2 while the pointer is held down on it and frame 1 again on release (or when the
+// pointer leaves it, so that a press released elsewhere does not leave it lit).
+class btn_Color0_19 : public rt::Clip {
+  public:
+    void constructed() override;
+
+  private:
+    void Light(bool down);
+};
+
+}  // namespace lessons::lesson12

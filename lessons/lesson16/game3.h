@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lessons/lessonkit/NumberCopyScreen.h"
+
+namespace lessons::lesson16 {
+
+// Numbers written digit by digit from a palette of the digits 1 to 9 and 0. Its row is in
+// lesson16.cpp.
+class game3 : public NumberCopyScreen {
+  public:
+    game3();
+};
+
+}  // namespace lessons::lesson16

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lessons/lessonkit/NumberCopyScreen.h"
+
+namespace lessons::lesson21 {
+
+// Repeated additions stamped from a palette. Its row is in lesson21.cpp.
+class game3 : public NumberCopyScreen {
+  public:
+    game3();
+};
+
+}  // namespace lessons::lesson21

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lessons/lessonkit/NumberCopyScreen.h"
+
+namespace lessons::lesson21 {
+
+// Repeated additions stamped from a palette. Its row is in lesson21.cpp.
+class game5 : public NumberCopyScreen {
+  public:
+    game5();
+};
+
+}  // namespace lessons::lesson21
