@@ -21,12 +21,11 @@ void Drag_Free_Copy_Tanmi3::InitGame(int btnCount, const std::string& btnName,
     rt::ClipPtr menu = items.Find(container, "menu");
     rt::ClipPtr mcCover = items.Find(container, "mcCover");
     game_.InitGame(btnCount, btnName, _limits, container, _scales, rotateTri, btnTxts, _isSetTop);
-    container_ = container;
     panelHost_ = std::move(panelHost);
     menu_ = std::move(menu);
     mcCover_ = std::move(mcCover);
 
-    if (const rt::ClipPtr btnMenu = Items::Optional(container_, "btnMenu")) {
+    if (const rt::ClipPtr btnMenu = Items::Optional(container, "btnMenu")) {
         listeners_.Add(btnMenu, rt::events::kClick,
                        [this](rt::Event&) { OpenMenu(!menu_->visible()); });
     }

@@ -35,7 +35,6 @@ class Drag_Free_Copy_Tanmi3 {
     void StopScroll();
 
     Report report_;
-    rt::ClipPtr container_;
     rt::ClipPtr panelHost_;
     rt::ClipPtr menu_;
     rt::ClipPtr mcCover_;
