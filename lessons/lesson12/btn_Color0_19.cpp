@@ -6,6 +6,12 @@ namespace lessons::lesson12 {
 
 void btn_Color0_19::constructed() {
     gotoAndStop(1);
+    // `bg` only shows the press: were it to take the pointer once lit, the release would land
+    // on it instead of this clip, and the press would never make a click.
+    if (const rt::ClipPtr bg = childByName("bg")) {
+        bg->setMouseEnabled(false);
+        bg->setMouseChildren(false);
+    }
     // The listeners are on this clip itself and capture only `this`.
     addListener(rt::events::kMouseDown, [this](rt::Event&) { Light(true); });
     addListener(rt::events::kMouseUp, [this](rt::Event&) { Light(false); });

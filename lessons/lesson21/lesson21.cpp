@@ -38,13 +38,12 @@ game2::game2()
 
 // Two groups of 4 make 8, four groups of 2 make 8: each pair is "in each group", "altogether".
 game3::game3()
-    : NumberCopyScreen({.label = Common::lbGame3,
-                        .prev = Common::lbGame2,
-                        .next = Common::lbGame4,
-                        .check = true},
-                       {.labels = {2, 3, 4, 6, 7, 8},
-                        .limits = std::vector<int>(6, 4),
-                        .key = {4, 8, 2, 8}}) {}
+    : NumberCopyScreen(
+          {.label = Common::lbGame3,
+           .prev = Common::lbGame2,
+           .next = Common::lbGame4,
+           .check = true},
+          {.labels = {2, 3, 4, 6, 7, 8}, .limits = std::vector<int>(6, 4), .key = {4, 8, 2, 8}}) {}
 
 // 3 + 3 + 3 = 9, 4 + 4 + 4 = 12, 2 + 2 + 2 + 2 + 2 = 10, 5 + 5 + 5 = 15; 6 and 7 are not
 // needed, and 2 is needed five times, its limit.
@@ -59,13 +58,11 @@ game4::game4()
 
 // 10 + 10 + 10 + 10 = 40; 20 and 30 are not needed.
 game5::game5()
-    : NumberCopyScreen({.label = Common::lbGame5,
-                        .prev = Common::lbGame4,
-                        .next = "Game6",
-                        .check = true},
-                       {.labels = {10, 20, 30, 40},
-                        .limits = std::vector<int>(4, 5),
-                        .key = {10, 10, 10, 10, 40}}) {}
+    : NumberCopyScreen(
+          {.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true},
+          {.labels = {10, 20, 30, 40},
+           .limits = std::vector<int>(4, 5),
+           .key = {10, 10, 10, 10, 40}}) {}
 
 // 4 + 4 + 4 = 12: 4 is needed three times, its limit.
 game6::game6()

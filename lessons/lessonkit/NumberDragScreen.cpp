@@ -1,5 +1,6 @@
 #include "lessons/lessonkit/NumberDragScreen.h"
 
+#include <optional>
 #include <utility>
 
 namespace lessons {
@@ -16,7 +17,9 @@ void NumberDragScreen::Restart() {
 }
 
 bool NumberDragScreen::Verdict() {
-    return game.Check();
+    return AlternativeKeys<Korvane::Games::Key>(
+        [this](const std::optional<Korvane::Games::Key>& key) { return game.Check(key); },
+        config_.alternatives);
 }
 
 }  // namespace lessons

@@ -8,6 +8,7 @@
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "SwatchPlay.h"
+#include "lessons/lesson10/qingjing.h"
 
 namespace lessontest {
 namespace {
@@ -176,6 +177,12 @@ TEST_F(Lesson5Screen, Tanmi2GivesOneCopyOfEachPictureAtOneAndAHalf) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(play.Clip("panelHost/btn" + std::to_string(i))->visible());
     }
+}
+
+TEST_F(Lesson5Screen, QingjingRunsTheSceneOfLesson10) {
+    LessonPlay play(kLesson);
+    ASSERT_TRUE(play.Open("qingjing"));
+    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ std::vector<Row> AllRows() {
     add(Games(17, 5, true));
     add(Sections(18, false));
     add(Games(18, 6));
+    add(Sections(19, false));
+    add(Games(19, 6));
+    add(Sections(20, false));
+    add(Games(20, 6));
     return rows;
 }
 

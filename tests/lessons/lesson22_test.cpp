@@ -245,9 +245,13 @@ TEST_F(Lesson22Screen, Game2PointsWaitForThePen) {
 TEST_F(Lesson22Screen, Game5TracesTheThreeCounts) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game5"));
+    const auto before = play.Screen()->numChildren();
     play.Run(Eggs(0, {3, 4, 5, 6}) + Eggs(1, {7, 8, 9, 10, 11}) + Eggs(2, {12}));
     EXPECT_EQ(play.Check(), kTryAgain);
     EXPECT_TRUE(Has(play.Since(), "trace: 4 5 1")) << Join(play.Since());
+    EXPECT_EQ(play.Screen()->numChildren(), before + 10) << "one line a link";
+    play.Restart();
+    EXPECT_EQ(play.Screen()->numChildren(), before) << "restart removes them";
 }
 
 TEST_F(Lesson22Screen, Tanmi2CopyLimitsAndRestart) {

@@ -1,0 +1,66 @@
+// The chain of every screen of lesson 3 (tanmi1 places btnIntro without wiring it: its check
+// is in lesson03_test.cpp).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Chain.h"
+#include "LessonPlay.h"
+
+namespace lessontest {
+namespace {
+
+const ChainRow kRows[] = {
+    {3, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+    {3,
+     "tanmi2",
+     "TanMi2",
+     false,
+     "",
+     "tanmi1",
+     false,
+     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
+    {3, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
+    {3, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
+    {3, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
+    {3, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
+    {3, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
+    {3, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
+    {3, "baobao", "Baobao", true, "", "", false, GameButtons()},
+};
+
+class Lesson3Navigation : public ::testing::TestWithParam<ChainRow> {
+  protected:
+    void SetUp() override {
+        if (!LessonPlay::HaveTree()) {
+            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
+        }
+    }
+};
+
+TEST_P(Lesson3Navigation, ScreenSitsInItsChain) {
+    CheckChain(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson3, Lesson3Navigation, ::testing::ValuesIn(kRows),
+                         [](const auto& p) { return std::string(p.param.module); });
+
+// tanmi1: label, title, logo, Next, and the standard buttons it places.
+TEST_F(Lesson3Navigation, Tanmi1SitsInItsChain) {
+    LessonPlay play(3);
+    ASSERT_TRUE(play.Open("tanmi1")) << Join(play.Since());
+    EXPECT_TRUE(Has(play.Since(), "sound: " + play.Folder() + "../Shared/Sounds/TanMi_Title.mp3"))
+        << Join(play.Since());
+    EXPECT_TRUE(play.Player().find("shell/mcLogo")->visible());
+    for (const char* name : {"btnIntro", "btnReturn", "btnRestart", "btnNext"}) {
+        EXPECT_TRUE(play.Clip(name)) << name;
+    }
+    for (const char* name : {"btnCheck", "btnPrev"}) {
+        EXPECT_FALSE(play.Clip(name)) << name;
+    }
+    EXPECT_TRUE(
+        Has(play.Run("click screen/btnNext\ntick"), "loaded: " + play.Folder() + "tanmi2.json"));
+}
+
+}  // namespace
+}  // namespace lessontest

@@ -1,0 +1,55 @@
+// The chain of every screen of lesson 26.
+#include <gtest/gtest.h>
+
+#include "Chain.h"
+#include "LessonPlay.h"
+
+namespace lessontest {
+namespace {
+
+const std::vector<std::string> kLook = {"btnIntro", "btnReturn", "btnRestart"};
+
+const ChainRow kRows[] = {
+    {26, "qingjing", "Qingjing", true, "", "", true, kLook},
+    {26,
+     "tanmi1",
+     "TanMi1",
+     true,
+     "tanmi2",
+     "",
+     true,
+     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
+    {26,
+     "tanmi2",
+     "TanMi2",
+     false,
+     "",
+     "tanmi1",
+     false,
+     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
+    {26, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
+    {26, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
+    {26, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
+    {26, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
+    {26, "game5", "Game5", false, "", "game4", false, GameButtons({"btnPrev"})},
+    {26, "baobao", "Baobao", true, "", "", false, GameButtons()},
+};
+
+class Lesson26Navigation : public ::testing::TestWithParam<ChainRow> {
+  protected:
+    void SetUp() override {
+        if (!LessonPlay::HaveTree()) {
+            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
+        }
+    }
+};
+
+TEST_P(Lesson26Navigation, ScreenSitsInItsChain) {
+    CheckChain(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson26, Lesson26Navigation, ::testing::ValuesIn(kRows),
+                         [](const auto& p) { return std::string(p.param.module); });
+
+}  // namespace
+}  // namespace lessontest
