@@ -1,6 +1,7 @@
 #include "lessons/lesson16/game2.h"
 
 #include <optional>
+#include <vector>
 
 #include "Korvane/Common.h"
 
