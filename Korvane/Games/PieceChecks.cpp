@@ -20,6 +20,30 @@ const rt::Clip* Named(const Report& report, const std::vector<rt::ClipPtr>& clip
     return clips[index].get();
 }
 
+// What key entry i makes of item i: skipped (a negative entry), or the clip of `clips` whose
+// index it holds; neither (clip null) when the entry is missing or bad, after a trace line.
+struct EntryTarget {
+    bool skip = false;
+    const rt::Clip* clip = nullptr;
+};
+
+EntryTarget Target(const Report& report, const Key& key, std::size_t i,
+                   const std::vector<rt::ClipPtr>& clips, const char* what) {
+    const KeyEntry* e = AnswerKey::Entry(key, i);
+    if (!e) {
+        return {};
+    }
+    if (e->isNegative()) {
+        return {.skip = true};
+    }
+    const std::optional<int> n = e->number();
+    if (!n) {
+        report.Fail("entry " + std::to_string(i) + " is no " + what + " index: " + e->describe());
+        return {};
+    }
+    return {.clip = Named(report, clips, *n, what, i)};
+}
+
 std::string Join(const std::vector<int>& values) {
     std::string out;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -33,23 +57,11 @@ std::string Join(const std::vector<int>& values) {
 bool PieceChecks::PieceOnArea(const Report& report, const std::vector<rt::ClipPtr>& btns,
                               const std::vector<rt::ClipPtr>& areas, const Key& key) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        const KeyEntry* e = AnswerKey::Entry(key, i);
-        if (!e) {
-            return false;
-        }
-        if (e->isNegative()) {
+        const auto [skip, piece] = Target(report, key, i, btns, "piece");
+        if (skip) {
             continue;
         }
-        const std::optional<int> n = e->number();
-        if (!n) {
-            return report.Fail("entry " + std::to_string(i) +
-                               " is no piece index: " + e->describe());
-        }
-        const rt::Clip* piece = Named(report, btns, *n, "piece", i);
-        if (!piece) {
-            return false;
-        }
-        if (!HitTests::SamePosition(*piece, *areas[i])) {
+        if (!piece || !HitTests::SamePosition(*piece, *areas[i])) {
             return false;
         }
     }
@@ -91,19 +103,10 @@ bool PieceChecks::AnyPieceOnArea(const Report& report, const std::vector<rt::Cli
 bool PieceChecks::AreaHoldsPiece(const Report& report, const std::vector<rt::ClipPtr>& btns,
                                  const std::vector<rt::ClipPtr>& areas, const Key& key, Hold hold) {
     for (std::size_t i = 0; i < btns.size(); ++i) {
-        const KeyEntry* e = AnswerKey::Entry(key, i);
-        if (!e) {
-            return false;
-        }
-        if (e->isNegative()) {
+        const auto [skip, area] = Target(report, key, i, areas, "area");
+        if (skip) {
             continue;
         }
-        const std::optional<int> n = e->number();
-        if (!n) {
-            return report.Fail("entry " + std::to_string(i) +
-                               " is no area index: " + e->describe());
-        }
-        const rt::Clip* area = Named(report, areas, *n, "area", i);
         if (!area) {
             return false;
         }

@@ -6,29 +6,18 @@
 #include "Korvane/Games/KeyEntry.h"
 #include "lessons/lesson06/compare.h"
 #include "lessons/lessonkit/AreaNumbers.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson06 {
 
 using Korvane::Common;
 using Sign = Comparison::Sign;
 
-namespace {
-
-Korvane::Games::Labels OneToTwenty() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(n);
-    }
-    return labels;
-}
-
-}  // namespace
-
 baobao::baobao() : Screen({.label = Common::lbBaobao, .title = true, .check = true}) {}
 
 void baobao::InitGame() {
     // The key only sets the number of areas; the verdict is the screen's own.
-    game.Init("btn", "area", OneToTwenty(), Korvane::Games::Key(3, 1), Root(), false);
+    game.Init("btn", "area", NumberLabels(1, 20), Korvane::Games::Key(3, 1), Root(), false);
     drag.InitGame(2, "btnA", {20, 5}, Root());
 }
 

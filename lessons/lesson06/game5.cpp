@@ -4,6 +4,7 @@
 #include "Korvane/Games/KeyEntry.h"
 #include "lessons/lesson06/compare.h"
 #include "lessons/lessonkit/AreaNumbers.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson06 {
 
@@ -17,12 +18,8 @@ game5::game5()
               .check = true}) {}
 
 void game5::InitGame() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(n);
-    }
     // The key only sets the number of areas; the verdict is the screen's own.
-    game.Init("btn", "area", labels, Korvane::Games::Key(6, 1), Root(), false);
+    game.Init("btn", "area", NumberLabels(1, 20), Korvane::Games::Key(6, 1), Root(), false);
 }
 
 void game5::Restart() {

@@ -5,7 +5,6 @@
 // others ("6 < _ < 8"), so that the key is the one answer.
 #include "lessons/lesson06/lesson06.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -20,6 +19,7 @@
 #include "lessons/lesson06/game7.h"
 #include "lessons/lesson06/tanmi1.h"
 #include "lessons/lesson06/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson06 {
 
@@ -29,10 +29,7 @@ namespace {
 
 // The panel's labels: "1" to "10", then the three signs; item 13 (a counter) has none.
 Korvane::Games::Labels PanelLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 10; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
+    auto labels = TextLabels(1, 10);
     for (const char* sign : {"<", ">", "="}) {
         labels.emplace_back(sign);
     }

@@ -4,7 +4,6 @@
 // has, or the two parts of the whole it asks for, so that the key is the one answer.
 #include "lessons/lesson07/lesson07.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -19,28 +18,17 @@
 #include "lessons/lesson07/game6.h"
 #include "lessons/lesson07/tanmi1.h"
 #include "lessons/lesson07/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson07 {
 
 using Korvane::Common;
-using Korvane::Games::Labels;
-
-namespace {
-
-Labels Numbers(int from, int to) {
-    Labels labels;
-    for (int n = from; n <= to; ++n) {
-        labels.emplace_back(n);
-    }
-    return labels;
-}
-
-}  // namespace
 
 // No target areas: the empty key. The check button is placed but not wired.
 baobao::baobao()
-    : NumberCopyScreen({.label = Common::lbBaobao, .title = true},
-                       {.labels = Numbers(1, 15), .limits = std::vector<int>(15, 14), .key = {}}) {}
+    : NumberCopyScreen(
+          {.label = Common::lbBaobao, .title = true},
+          {.labels = NumberLabels(1, 15), .limits = std::vector<int>(15, 14), .key = {}}) {}
 
 tanmi1::tanmi1()
     : FreeDragScreen({.label = Common::lbTanMi1, .title = true, .next = Common::lbTanMi2},
@@ -53,14 +41,7 @@ tanmi2::tanmi2()
                                   3, 3, 3, 3, 3, 3, 3, 20, 20, 20, 20, 5, 5},
                        .scales = std::vector<double>{2, 1},
                        .rotate = -1,
-                       .labels =
-                           [] {
-                               Labels labels;
-                               for (int n = 1; n <= 20; ++n) {
-                                   labels.emplace_back(std::to_string(n));
-                               }
-                               return labels;
-                           }(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 // 10 and 5, 10 and 1, 10 and 8, 10 and 5, 10 and 4.
@@ -95,7 +76,7 @@ game5::game5()
                         .prev = Common::lbGame4,
                         .next = Common::lbGame6,
                         .check = true},
-                       {.labels = Numbers(1, 18),
+                       {.labels = NumberLabels(1, 18),
                         .limits = std::vector<int>(18, 4),
                         .key = {12, 5, 17, 9,  14, 3,  11, 7,  16, 8, 13, 2, 15, 6,
                                 10, 4, 1,  12, 9,  14, 5,  11, 16, 7, 13, 8, 10}}) {}

@@ -5,7 +5,6 @@
 // answer, and draws each split as a branch under the number with "9 + _ = _" beside it.
 #include "lessons/lesson08/lesson08.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -18,32 +17,11 @@
 #include "lessons/lesson08/game4.h"
 #include "lessons/lesson08/tanmi1.h"
 #include "lessons/lesson08/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson08 {
 
 using Korvane::Common;
-using Korvane::Games::Labels;
-
-namespace {
-
-Labels Run(int from, int to) {
-    Labels labels;
-    for (int n = from; n <= to; ++n) {
-        labels.emplace_back(n);
-    }
-    return labels;
-}
-
-// The copy panel's cards: "1" to "20" on items 0 to 19.
-Labels CardLabels() {
-    Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
-
-}  // namespace
 
 // 9 + 5 = 14, 9 + 3 = 12, 9 + 7 = 16, 9 + 4 = 13; the four tiles 9 serve any place of 9.
 baobao::baobao()
@@ -55,7 +33,7 @@ baobao::baobao()
 game1::game1()
     : NumberCopyScreen(
           {.label = Common::lbGame1, .title = true, .next = Common::lbGame2, .check = true},
-          {.labels = Run(4, 16),
+          {.labels = NumberLabels(4, 16),
            .limits = std::vector<int>(13, 6),
            .key = {9, 4, 13, 9, 7, 16, 9, 6, 15, 9, 7, 16, 9, 4, 13, 9, 6, 15}}) {}
 
@@ -66,7 +44,7 @@ game2::game2()
                         .prev = Common::lbGame1,
                         .next = Common::lbGame3,
                         .check = true},
-                       {.labels = Run(1, 15),
+                       {.labels = NumberLabels(1, 15),
                         .limits = std::vector<int>(15, 4),
                         .key = {9, 2, 11, 1, 1, 10, 9, 4, 13, 1, 3, 10, 9, 5, 14, 1, 4, 10}}) {}
 
@@ -76,7 +54,7 @@ game3::game3()
                         .prev = Common::lbGame2,
                         .next = Common::lbGame4,
                         .check = true},
-                       {.labels = Run(1, 15),
+                       {.labels = NumberLabels(1, 15),
                         .limits = std::vector<int>(15, 6),
                         .key = {9, 5, 14, 9, 2, 11, 9, 6, 15, 9, 2, 11, 9, 6, 15, 9, 5, 14}}) {}
 
@@ -94,7 +72,7 @@ tanmi2::tanmi2()
            .limits = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 20, 2, 5, 5, 5},
            .scales = std::vector<double>{3, 1.2},
            .rotate = 15,
-           .labels = CardLabels(),
+           .labels = TextLabels(1, 20),
            .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -6,7 +6,6 @@
 // that the key is the one answer.
 #include "lessons/lesson09/lesson09.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,30 +22,14 @@
 #include "lessons/lesson09/qingjing.h"
 #include "lessons/lesson09/tanmi1.h"
 #include "lessons/lesson09/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson09 {
 
 using Korvane::Common;
 using Korvane::Games::Key;
-using Korvane::Games::Labels;
 
 namespace {
-
-Labels Run(int from, int to) {
-    Labels labels;
-    for (int n = from; n <= to; ++n) {
-        labels.emplace_back(n);
-    }
-    return labels;
-}
-
-Labels CardLabels() {
-    Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
 
 // game4's cells: per row a stretch of colour 1 (frame 3) for the first addend, then colour 0
 // (frame 2) for the second: 8 + 6, 7 + 6, 9 + 5 over the rows of 14, 13 and 14 cells.
@@ -85,7 +68,7 @@ baobao::baobao()
 game1::game1()
     : NumberCopyScreen(
           {.label = Common::lbGame1, .title = true, .next = Common::lbGame2, .check = true},
-          {.labels = Run(1, 15),
+          {.labels = NumberLabels(1, 15),
            .limits = std::vector<int>(15, 5),
            .key = {8, 5, 13, 2, 3, 10, 8, 6, 14, 2, 4, 10, 7, 5, 12,
                    3, 2, 10, 7, 8, 15, 3, 5, 10, 6, 7, 13, 4, 3, 10}}) {}
@@ -96,7 +79,7 @@ game2::game2()
                         .prev = Common::lbGame1,
                         .next = Common::lbGame3,
                         .check = true},
-                       {.labels = Run(9, 18),
+                       {.labels = NumberLabels(9, 18),
                         .limits = std::vector<int>(10, 2),
                         .key = {11, 12, 13, 14, 15, 11, 18, 10, 9, 16, 14, 12}}) {}
 
@@ -106,7 +89,7 @@ game3::game3()
                         .prev = Common::lbGame2,
                         .next = Common::lbGame4,
                         .check = true},
-                       {.labels = Run(4, 13),
+                       {.labels = NumberLabels(4, 13),
                         .limits = std::vector<int>(10, 4),
                         .key = {6, 6, 12, 6, 6, 12, 7, 5, 12, 7, 5, 12, 9, 4, 13, 9, 4, 13}}) {}
 
@@ -129,7 +112,7 @@ tanmi2::tanmi2()
                        .limits = PanelLimits(),
                        .scales = std::vector<double>{1, 1},
                        .rotate = 15,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -5,8 +5,6 @@
 // answer, and draws the broken ten as "ones" and "10 - 9 =" slots.
 #include "lessons/lesson10/lesson10.h"
 
-#include <string>
-
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
@@ -18,23 +16,11 @@
 #include "lessons/lesson10/qingjing.h"
 #include "lessons/lesson10/tanmi1.h"
 #include "lessons/lesson10/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson10 {
 
 using Korvane::Common;
-
-namespace {
-
-// The copy panel's cards: "1" to "20" on items 0 to 19.
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
-
-}  // namespace
 
 // 16 - 9 = 7, 13 - 9 = 4, 17 - 9 = 8, 15 - 9 = 6: each label once, 9 four times (one spare).
 baobao::baobao()
@@ -90,7 +76,7 @@ tanmi2::tanmi2()
                                   4, 4, 4, 4, 4, 4, 4, 20, 2, 20, 5, 5, 5},
                        .scales = std::vector<double>{3, 1.2},
                        .rotate = -1,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

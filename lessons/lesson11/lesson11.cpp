@@ -6,7 +6,6 @@
 // one answer.
 #include "lessons/lesson11/lesson11.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -22,22 +21,14 @@
 #include "lessons/lesson11/game7.h"
 #include "lessons/lesson11/tanmi1.h"
 #include "lessons/lesson11/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson11 {
 
 using Korvane::Common;
 using Korvane::Games::Key;
-using Korvane::Games::Labels;
 
 namespace {
-
-Labels CardLabels() {
-    Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
 
 // game4's cells: per row what is left in colour 0 (frame 2), then what is taken away in
 // colour 1 (frame 3): 13 - 5 = 8 over the first row, whose last cell (13) stays blank,
@@ -138,7 +129,7 @@ tanmi2::tanmi2()
                        .limits = PanelLimits(),
                        .scales = std::vector<double>{1, 1},
                        .rotate = 15,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -6,7 +6,6 @@
 #include "lessons/lesson12/lesson12.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -23,21 +22,13 @@
 #include "lessons/lesson12/game7.h"
 #include "lessons/lesson12/tanmi1.h"
 #include "lessons/lesson12/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson12 {
 
 using Korvane::Common;
 
 namespace {
-
-// The copy panel's cards: "1" to "20" on items 0 to 19.
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
 
 // Copy limits: 4 for the cards, 1 for the twenty pictures 20-39, 5 for the counters 40-42.
 std::vector<int> PanelLimits() {
@@ -108,7 +99,7 @@ tanmi2::tanmi2()
                        .limits = PanelLimits(),
                        .scales = std::vector<double>{1, 1},
                        .rotate = 15,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

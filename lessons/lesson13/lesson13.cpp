@@ -4,7 +4,6 @@
 // for the first addend, blue dots for the second, and link cards with a sum or its answer.
 #include "lessons/lesson13/lesson13.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -18,21 +17,13 @@
 #include "lessons/lesson13/game5.h"
 #include "lessons/lesson13/tanmi1.h"
 #include "lessons/lesson13/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson13 {
 
 using Korvane::Common;
 
 namespace {
-
-// The copy panel's cards: "1" to "20" on items 0 to 19.
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
 
 // Copy limits: 4 for each card, 20 for each of the counters 20-23, 5 for 24-26.
 std::vector<int> PanelLimits() {
@@ -96,7 +87,7 @@ tanmi2::tanmi2()
                        .limits = PanelLimits(),
                        .scales = std::vector<double>{3, 1},
                        .rotate = -1,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

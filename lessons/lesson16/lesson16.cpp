@@ -5,7 +5,6 @@
 // number track (game3), so that the key is the one answer.
 #include "lessons/lesson16/lesson16.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -18,6 +17,7 @@
 #include "lessons/lesson16/game4.h"
 #include "lessons/lesson16/tanmi1.h"
 #include "lessons/lesson16/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson16 {
 
@@ -28,14 +28,6 @@ namespace {
 // The digit palette: btn0 to btn8 show 1 to 9, btn9 shows 0; fifteen copies each.
 const Korvane::Games::Labels kDigits = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 const std::vector<int> kDigitLimits(10, 15);
-
-Korvane::Games::Labels DigitTexts() {
-    Korvane::Games::Labels labels;
-    for (int d = 0; d <= 9; ++d) {
-        labels.emplace_back(std::to_string(d));
-    }
-    return labels;
-}
 
 }  // namespace
 
@@ -63,7 +55,7 @@ tanmi2::tanmi2()
                        .limits = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 9, 9, 9, 9, 9, 9},
                        .scales = std::vector<double>{3, 1.5},
                        .rotate = -1,
-                       .labels = DigitTexts(),
+                       .labels = TextLabels(0, 9),
                        .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -4,8 +4,6 @@
 // dots in fives, tens with their ones, bundles of ten, and "<" signs between the four places.
 #include "lessons/lesson17/lesson17.h"
 
-#include <string>
-
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
@@ -17,6 +15,7 @@
 #include "lessons/lesson17/game5.h"
 #include "lessons/lesson17/tanmi1.h"
 #include "lessons/lesson17/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson17 {
 
@@ -59,10 +58,7 @@ namespace {
 
 // Cards "1" to "10", then "0", on items 0 to 10.
 Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 10; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
+    auto labels = TextLabels(1, 10);
     labels.emplace_back("0");
     return labels;
 }

@@ -5,8 +5,6 @@
 // its left.
 #include "lessons/lesson18/lesson18.h"
 
-#include <string>
-
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
@@ -19,6 +17,7 @@
 #include "lessons/lesson18/game6.h"
 #include "lessons/lesson18/tanmi1.h"
 #include "lessons/lesson18/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson18 {
 
@@ -29,19 +28,6 @@ baobao::baobao()
     : MatchDragScreen({.label = Common::lbBaobao, .title = true, .check = true},
                       {.pieces = 5, .targets = 5}) {}
 
-namespace {
-
-// Cards "0" to "9" on items 0 to 9.
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 0; n <= 9; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
-
-}  // namespace
-
 // Cards 0-9 (three copies each), ten-frames (11), counters and sticks (20 each).
 tanmi2::tanmi2()
     : CopyPanelScreen({.label = Common::lbTanMi2, .prev = Common::lbTanMi1},
@@ -49,7 +35,7 @@ tanmi2::tanmi2()
                        .limits = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 11, 20, 20},
                        .scales = std::vector<double>{3, 2},
                        .rotate = -1,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(0, 9),
                        .setTop = false}) {}
 
 // Numerals 2, 8, 6 (btn0..btn2) and dice faces 8, 6, 2 (btn3..btn5): 0-5, 1-3, 2-4.

@@ -4,8 +4,6 @@
 // so that each sentence of equal addends and its sum has one reading.
 #include "lessons/lesson20/lesson20.h"
 
-#include <string>
-
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
@@ -18,6 +16,7 @@
 #include "lessons/lesson20/game6.h"
 #include "lessons/lesson20/tanmi1.h"
 #include "lessons/lesson20/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson20 {
 
@@ -29,19 +28,6 @@ baobao::baobao()
                        {.labels = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 5, 10, 11},
                         .key = {1, 1, 1, 1, 1, 5, 2, 2, 2, 2, 2, 10}}) {}
 
-namespace {
-
-// Cards "1" to "20" on items 0 to 19.
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
-
-}  // namespace
-
 // Cards 1-20 (five copies each) and five counters (twenty each), every copy at scale 1.
 tanmi2::tanmi2()
     : CopyPanelScreen({.label = Common::lbTanMi2, .prev = Common::lbTanMi1},
@@ -50,7 +36,7 @@ tanmi2::tanmi2()
                                   5, 5, 5, 5, 5, 5, 5, 20, 20, 20, 20, 20},
                        .scales = std::vector<double>{1, 1},
                        .rotate = -1,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 // 6, 7, 13 and 14 are not needed.

@@ -4,25 +4,16 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson21 {
 
 using Korvane::Common;
-using Korvane::Games::Key;
 
 namespace {
 
 constexpr int kButterflies = 16;
 constexpr int kCells = 48;
-
-// One butterfly in each of the first sixteen cells, none in the others.
-Key CellKey() {
-    Key key;
-    for (int cell = 0; cell < kCells; ++cell) {
-        key.emplace_back(cell < kButterflies ? 1 : 0);
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -30,7 +21,8 @@ game1::game1()
     : Screen({.label = Common::lbGame1, .title = true, .next = Common::lbGame2, .check = true}) {}
 
 void game1::InitGame() {
-    game.InitGame("Btn", "Area", kButterflies, kCells, CellKey(), Root(), false);
+    game.InitGame("Btn", "Area", kButterflies, kCells, FirstCellsKey(kButterflies, kCells), Root(),
+                  false);
     // 4 + 4 = 8 and 2 + 2 + 2 + 2 = 8.
     Game.Init("btn", "area", {2, 3, 4, 5, 6, 8}, std::vector<int>(6, 8), {4, 4, 8, 2, 2, 2, 2, 8},
               Root());

@@ -4,7 +4,6 @@
 // their food of game2, the sharing sentences of game6 with their dots in groups.
 #include "lessons/lesson22/lesson22.h"
 
-#include <string>
 #include <vector>
 
 #include "Korvane/Common.h"
@@ -20,20 +19,13 @@
 #include "lessons/lesson22/qingjing.h"
 #include "lessons/lesson22/tanmi1.h"
 #include "lessons/lesson22/tanmi2.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson22 {
 
 using Korvane::Common;
 
 namespace {
-
-Korvane::Games::Labels CardLabels() {
-    Korvane::Games::Labels labels;
-    for (int n = 1; n <= 20; ++n) {
-        labels.emplace_back(std::to_string(n));
-    }
-    return labels;
-}
 
 // Cards 1-20 five copies each, five counters twenty each, two plates six each.
 std::vector<int> PanelLimits() {
@@ -65,7 +57,7 @@ tanmi2::tanmi2()
                        .limits = PanelLimits(),
                        .scales = std::vector<double>{1, 1},
                        .rotate = -1,
-                       .labels = CardLabels(),
+                       .labels = TextLabels(1, 20),
                        .setTop = false}) {}
 
 // 8 in 4 groups: 2; 3 in 3: 1; 12 in 3: 4; 9 in 3: 3. No area takes the tile of its own index.

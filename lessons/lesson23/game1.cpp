@@ -2,25 +2,16 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
+#include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson23 {
 
 using Korvane::Common;
-using Korvane::Games::Key;
 
 namespace {
 
 constexpr int kPieces = 12;
 constexpr int kCells = 36;
-
-// One piece in each of the first twelve cells, none in the others.
-Key CellKey() {
-    Key key;
-    for (int cell = 0; cell < kCells; ++cell) {
-        key.emplace_back(cell < kPieces ? 1 : 0);
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -28,7 +19,7 @@ game1::game1()
     : Screen({.label = Common::lbGame1, .title = true, .next = Common::lbGame2, .check = true}) {}
 
 void game1::InitGame() {
-    game.InitGame("Btn", "Area", kPieces, kCells, CellKey(), Root(), false);
+    game.InitGame("Btn", "Area", kPieces, kCells, FirstCellsKey(kPieces, kCells), Root(), false);
     // The twelve cells are two blocks of 3 rows of 2: "3 rows of 2", the larger first.
     Game.Init("btn", "area", {2, 3}, {3, 2}, Root(), false);
 }

@@ -30,9 +30,12 @@ std::vector<std::string> GameButtons(std::vector<std::string> more) {
     return buttons;
 }
 
-void CheckChain(const ChainRow& row) {
+void CheckChain(const ChainRow& row, bool tickFirst) {
     LessonPlay play(row.lesson);
     ASSERT_TRUE(play.Open(row.module)) << Join(play.Since());
+    if (tickFirst) {
+        play.Run("tick");
+    }
     const std::string folder = play.Folder();
 
     auto* screen = dynamic_cast<Korvane::Base*>(play.Screen().get());
@@ -65,7 +68,7 @@ void CheckChain(const ChainRow& row) {
     EXPECT_TRUE(Has(play.Run("click screen/btnIntro"), "sound: " + intro));
 
     for (const auto& [button, target] : {std::pair{"btnNext", row.next}, {"btnPrev", row.prev}}) {
-        if (std::string(target).empty()) {
+        if (target.empty()) {
             continue;
         }
         LessonPlay again(row.lesson);

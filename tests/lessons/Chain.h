@@ -13,11 +13,11 @@ namespace lessontest {
 
 struct ChainRow {
     int lesson;
-    const char* module;
-    const char* label;
+    std::string module;
+    std::string label;
     bool title;
-    const char* next;  // "" for none
-    const char* prev;
+    std::string next;  // "" for none
+    std::string prev;
     bool logo;
     std::vector<std::string> buttons;  // the standard buttons the module places
 };
@@ -29,6 +29,7 @@ inline void PrintTo(const ChainRow& row, std::ostream* out) {
 // The buttons of a screen with a check, and more.
 std::vector<std::string> GameButtons(std::vector<std::string> more = {});
 
-void CheckChain(const ChainRow& row);
+// tickFirst: one tick once the screen is reached, for screens set up by a frame script.
+void CheckChain(const ChainRow& row, bool tickFirst = false);
 
 }  // namespace lessontest

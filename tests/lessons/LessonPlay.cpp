@@ -267,4 +267,19 @@ std::string TestName(const Scenario& scenario) {
     return name;
 }
 
+void CheckClasses(int lesson, const std::vector<ClassRow>& rows) {
+    for (const auto& row : rows) {
+        LessonPlay play(lesson);
+        ASSERT_TRUE(play.Open(row.module)) << row.module;
+        const rt::ClipPtr clip = play.Clip(row.clip);
+        ASSERT_TRUE(clip) << row.module << " " << row.clip;
+        EXPECT_EQ(clip->symbolName(), row.symbol) << row.module << " " << row.clip;
+        if (std::string(row.clip) == "btn0") {
+            play.Do(Off(std::stoi(clip->childByName("txt")->text()), 700, 480));
+            ASSERT_EQ(play.Clip("host")->numChildren(), 1u) << row.module;
+            EXPECT_EQ(play.Clip("host")->children()[0]->symbolName(), row.symbol) << row.module;
+        }
+    }
+}
+
 }  // namespace lessontest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "player/Player.h"
 #include "runtime/clip.h"
 
@@ -44,6 +46,21 @@ inline Step Hidden(int label) {
 }
 inline Step Shown(int label) {
     return {Step::Kind::Shown, label};
+}
+// Each entry of `key` put onto its area, in area order, leaving out area `leaveOut`.
+inline std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
+    std::vector<Step> steps;
+    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
+        if (area != leaveOut) {
+            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
+        }
+    }
+    return steps;
+}
+// `steps`, then `more`.
+inline std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
 }
 
 // A screen's state as the child sees it: its placed clips' places, turns, visibility and
@@ -115,7 +132,27 @@ inline void PrintTo(const Scenario& scenario, std::ostream* out) {
 // A test name made of a scenario's module and words.
 std::string TestName(const Scenario& scenario);
 
+// A fixture whose tests skip when the build generated no placeholder tree.
+template <typename Base = ::testing::Test>
+class OnTree : public Base {
+  protected:
+    void SetUp() override {
+        if (!LessonPlay::HaveTree()) {
+            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
+        }
+    }
+};
+
 bool Has(const std::vector<std::string>& lines, const std::string& line);
 std::string Join(const std::vector<std::string>& lines);
+
+// A clip of a module and the library class it is made of.
+struct ClassRow {
+    const char* module;
+    const char* clip;
+    const char* symbol;
+};
+// Each row's clip is of its class; a palette item btn0 also stamps a copy of that class.
+void CheckClasses(int lesson, const std::vector<ClassRow>& rows);
 
 }  // namespace lessontest

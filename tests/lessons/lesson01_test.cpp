@@ -71,14 +71,7 @@ const ChainRow kRows[] = {
     {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson01 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson01 : public OnTree<> {};
 
 class Lesson01Plays : public Lesson01, public ::testing::WithParamInterface<ScriptScenario> {};
 

@@ -46,14 +46,7 @@ const ChainRow kRows[] = {
     {kLesson, "baobao", "Baobao", true, "", "", false, kPuzzle},
 };
 
-class Lesson02 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson02 : public OnTree<> {};
 
 class Lesson02Navigation : public Lesson02, public ::testing::WithParamInterface<ChainRow> {};
 

@@ -29,14 +29,7 @@ const ChainRow kRows[] = {
     {3, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson3Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson3Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson3Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -94,14 +94,7 @@ const ScriptScenario kPlays[] = {
     {"game6", "the circle only", {}, Paint(0, "a", {1}), kTryAgain},
 };
 
-class Lesson3 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson3 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson3, Plays) {
     PlayPaint(kLesson, GetParam());

@@ -36,14 +36,7 @@ const ChainRow kRows[] = {
     {4, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson4Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson4Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson4Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

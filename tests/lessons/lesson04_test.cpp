@@ -159,14 +159,7 @@ const ScriptScenario kPlays[] = {
     {"game6", "February before the box", {}, "click screen/btn1", kTryAgain},
 };
 
-class Lesson4 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson4 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson4, Plays) {
     Play(kLesson, GetParam());

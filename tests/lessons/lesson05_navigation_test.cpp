@@ -36,14 +36,7 @@ const ChainRow kRows[] = {
     {5, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson5Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson5Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson5Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -86,14 +86,7 @@ const ScriptScenario kPlays[] = {
     {"game6", "90 tapped before the box", {}, kTens + "click screen/btn1", kTryAgain},
 };
 
-class Lesson5 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson5 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson5, Plays) {
     PlayPaint(kLesson, GetParam());
@@ -102,14 +95,7 @@ TEST_P(Lesson5, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson5, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson5Screen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson5Screen : public OnTree<> {};
 
 TEST_F(Lesson5Screen, Game4CardDroppedOutsideStaysWhereItFell) {
     LessonPlay play(kLesson);

@@ -29,10 +29,6 @@ std::vector<Step> Numbers(const std::vector<int>& numbers) {
     }
     return steps;
 }
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
 // Dot card b<i> onto place <places>order[i].
 std::string Cards(const std::string& places, const std::vector<int>& order) {
     return Placed("b", places, order);
@@ -154,14 +150,7 @@ const ChainRow kRows[] = {
     {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson06 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson06 : public OnTree<> {};
 
 class Lesson06Plays : public Lesson06, public ::testing::WithParamInterface<ScriptScenario> {};
 

@@ -28,10 +28,6 @@ std::vector<Step> Numbers(const std::vector<int>& numbers) {
     }
     return steps;
 }
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
 // n copies of the item showing `label`, each to its own free point.
 std::vector<Step> Copies(int label, int n) {
     std::vector<Step> steps;
@@ -113,14 +109,7 @@ const ChainRow kRows[] = {
     {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},  // btnCheck unwired
 };
 
-class Lesson07 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson07 : public OnTree<> {};
 
 class Lesson07Plays : public Lesson07, public ::testing::WithParamInterface<ScriptScenario> {};
 

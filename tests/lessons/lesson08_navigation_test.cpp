@@ -34,14 +34,7 @@ const ChainRow kRows[] = {
     {8, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson08Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson08Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson08Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

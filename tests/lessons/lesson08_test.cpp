@@ -14,22 +14,6 @@ constexpr int kLesson = 8;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each entry put onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const std::vector<int> kBaobao = {9, 5, 14, 9, 3, 12, 9, 7, 16, 9, 4, 13};
 const std::vector<int> kGame1 = {9, 4, 13, 9, 7, 16, 9, 6, 15, 9, 7, 16, 9, 4, 13, 9, 6, 15};
 const std::vector<int> kGame2 = {9, 2, 11, 1, 1, 10, 9, 4, 13, 1, 3, 10, 9, 5, 14, 1, 4, 10};
@@ -85,14 +69,7 @@ const Scenario kPlays[] = {
     {"game4", "the ten left empty", Answer(kGame4, 5), kTryAgain},
 };
 
-class Lesson08 : public ::testing::TestWithParam<Scenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson08 : public OnTree<::testing::TestWithParam<Scenario>> {};
 
 TEST_P(Lesson08, Plays) {
     Play(kLesson, GetParam());
@@ -196,6 +173,15 @@ TEST_F(Lesson08Screen, Tanmi2CopiesWithinLimitsAndTurnsTheLastOne) {
     play.Do(Shown(9));
     play.Run("click screen/btnRotate");  // no current copy after the restart
     EXPECT_EQ(host->numChildren(), 0u);
+}
+
+// The library classes the palette items, target areas and copies are made of.
+TEST_F(Lesson08Screen, ItemsAreOfTheirLibraryClasses) {
+    CheckClasses(kLesson, {{"game1", "btn0", "C8_L8_G1_btn_Num"},
+                           {"game2", "btn0", "C8_L8_G2_btn_Num"},
+                           {"game2", "area0", "C8_L8_G2_btn_Num"},
+                           {"game3", "btn0", "C8_L8_G3_btn_Num"},
+                           {"game3", "area17", "C8_L8_G3_btn_Num"}});
 }
 
 }  // namespace

@@ -27,14 +27,7 @@ const ChainRow kRows[] = {
     {9, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson09Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson09Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson09Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -17,22 +17,6 @@ constexpr int kLesson = 9;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each entry put onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 // The steps after the first `n`.
 std::vector<Step> After(std::size_t n, std::vector<Step> steps) {
     steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(n));
@@ -163,14 +147,7 @@ const ScriptScenario kScripts[] = {
     {"game5", "an addition to a wrong sum", {}, Links(kLinks) + Links({{3, 7}}), kTryAgain},
 };
 
-class Lesson09 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson09 : public OnTree<> {};
 class Lesson09Plays : public Lesson09, public ::testing::WithParamInterface<Scenario> {};
 class Lesson09Scripts : public Lesson09, public ::testing::WithParamInterface<ScriptScenario> {};
 
@@ -269,6 +246,15 @@ TEST_F(Lesson09, Tanmi2PanelLimitsAndTurns) {
     for (const int item : {19, 21, 22, 41, 43}) {
         EXPECT_TRUE(play.Clip("panelHost/btn" + std::to_string(item))->visible()) << item;
     }
+}
+
+// The library classes the palette items, target areas and copies are made of.
+TEST_F(Lesson09, ItemsAreOfTheirLibraryClasses) {
+    CheckClasses(kLesson, {{"baobao", "btn0", "CommonLink_BtnNumBig"},
+                           {"game1", "btn0", "C8_L9_G1_btn_Num"},
+                           {"game1", "area29", "C8_L9_G1_btn_Num"},
+                           {"game2", "btn0", "C8_L9_G2_btn_Num"},
+                           {"game3", "btn0", "C8_L9_G3_btn_Num"}});
 }
 
 }  // namespace

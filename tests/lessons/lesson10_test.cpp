@@ -15,21 +15,6 @@ constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
 // Each entry stamped onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const std::vector<int> kBaobao = {16, 9, 7, 13, 9, 4, 17, 9, 8, 15, 9, 6};
 const std::vector<int> kGame1 = {16, 9, 7, 16, 9, 7, 11, 9, 2, 11, 9, 2, 17, 9, 8, 17, 9, 8};
 const std::vector<int> kGame2 = {15, 9, 6, 5, 10, 1, 2, 1, 10, 1, 5, 4, 10, 1};
@@ -71,14 +56,7 @@ const Scenario kPlays[] = {
     {"game4", "the ten of the second take-away empty", Answer(kGame4, 10), kTryAgain},
 };
 
-class Lesson10 : public ::testing::TestWithParam<Scenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson10 : public OnTree<::testing::TestWithParam<Scenario>> {};
 
 TEST_P(Lesson10, Plays) {
     Play(kLesson, GetParam());

@@ -35,14 +35,7 @@ const ChainRow kRows[] = {
     {11, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson11Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson11Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson11Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -16,22 +16,6 @@ constexpr int kLesson = 11;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each entry put onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 // game2's palette: btn0 stamps "+", btn1 "-".
 constexpr int kPlus = 0;
 constexpr int kMinus = 1;
@@ -132,14 +116,7 @@ const ScriptScenario kScripts[] = {
     {"game7", "one take-away unlinked", {}, Links({{0, 4}, {1, 5}, {2, 6}}), kTryAgain},
 };
 
-class Lesson11 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson11 : public OnTree<> {};
 class Lesson11Plays : public Lesson11, public ::testing::WithParamInterface<Scenario> {};
 class Lesson11Scripts : public Lesson11, public ::testing::WithParamInterface<ScriptScenario> {};
 
@@ -281,6 +258,14 @@ TEST_F(Lesson11, Tanmi2PanelLimitsAndTurns) {
     for (const int item : {0, 21, 22, 41, 44}) {
         EXPECT_TRUE(shown(item)) << item;
     }
+}
+
+// The library classes the palette items, target areas and copies are made of.
+TEST_F(Lesson11, ItemsAreOfTheirLibraryClasses) {
+    CheckClasses(kLesson, {{"baobao", "btn0", "CommonLink_BtnNumBig"},
+                           {"game1", "btn0", "C8_L11_G1_btn_Num"},
+                           {"game2", "area5", "C8_L11_G2_btn_Num"},
+                           {"game3", "btn0", "C8_L11_G3_btn_Num"}});
 }
 
 }  // namespace

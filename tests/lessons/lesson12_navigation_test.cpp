@@ -28,14 +28,7 @@ const ChainRow kRows[] = {
     {12, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson12Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson12Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson12Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

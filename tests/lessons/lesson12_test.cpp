@@ -163,14 +163,7 @@ const ScriptScenario kPlays[] = {
     {"baobao", "no card marked", {}, Rows(kSums), kTryAgain},
 };
 
-class Lesson12 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson12 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson12, Plays) {
     Play(kLesson, GetParam());
@@ -179,13 +172,8 @@ TEST_P(Lesson12, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson12, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson12Screen : public ::testing::Test {
+class Lesson12Screen : public OnTree<> {
   protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
     static bool ShowsPraise(const std::vector<std::string>& lines) {
         for (const auto& line : lines) {
             if (line.rfind("load: Volume8/Shared/Swfs/dui", 0) == 0) {

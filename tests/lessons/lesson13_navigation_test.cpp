@@ -33,14 +33,7 @@ const ChainRow kRows[] = {
     {13, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson13Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson13Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson13Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

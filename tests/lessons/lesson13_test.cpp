@@ -102,14 +102,7 @@ const ScriptScenario kPlays[] = {
     {"game5", "the sum first", {Put(11, 0), Put(4, 1), Put(7, 2)}, "", kTryAgain},
 };
 
-class Lesson13 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson13 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson13, Plays) {
     Play(kLesson, GetParam());
@@ -140,14 +133,7 @@ const Reveal kReveals[] = {
     {"step 1 again after step 2", {0, 1, 0}, true, true, false, false},
 };
 
-class Lesson13Tanmi1 : public ::testing::TestWithParam<Reveal> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson13Tanmi1 : public OnTree<::testing::TestWithParam<Reveal>> {};
 
 TEST_P(Lesson13Tanmi1, StepsShowAndHideTheirParts) {
     const Reveal& row = GetParam();

@@ -28,11 +28,6 @@ std::vector<Step> BaobaoAnswer(int leaveOut = -1) {
     return steps;
 }
 
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const Scenario kPlays[] = {
     {"game1",
      "the two sums",
@@ -102,14 +97,7 @@ const Scenario kPlays[] = {
      Feedback::None},
 };
 
-class Lesson14 : public ::testing::TestWithParam<Scenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson14 : public OnTree<::testing::TestWithParam<Scenario>> {};
 
 TEST_P(Lesson14, Plays) {
     Play(kLesson, GetParam());

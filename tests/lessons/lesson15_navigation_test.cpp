@@ -36,14 +36,7 @@ const ChainRow kRows[] = {
     {15, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson15Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson15Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson15Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

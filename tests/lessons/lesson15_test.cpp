@@ -60,14 +60,7 @@ const BoardPlay kBoards[] = {
     {"game3", false},  {"game4", false}, {"game5", false},  {"game6", false},
 };
 
-class Lesson15 : public ::testing::TestWithParam<BoardPlay> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson15 : public OnTree<::testing::TestWithParam<BoardPlay>> {};
 
 TEST_P(Lesson15, DrawChooseYellowAndThickness10RestartDrawAgain) {
     const BoardPlay& row = GetParam();

@@ -27,14 +27,7 @@ const ChainRow kRows[] = {
     {16, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson16Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson16Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson16Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

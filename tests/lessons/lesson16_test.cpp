@@ -30,11 +30,6 @@ std::vector<Step> Write(const std::vector<int>& digits, int leaveOut = -1) {
     return steps;
 }
 
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 // 12, 15, 18, 20, 11 and 7.
 const std::vector<int> kGame1 = {1, 2, 1, 5, 1, 8, 2, 0, 1, 1, 7};
 // 14, 19, 10, 16, 13.
@@ -68,14 +63,7 @@ const Scenario kDigitPlays[] = {
      Feedback::None},
 };
 
-class Lesson16 : public ::testing::TestWithParam<Scenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson16 : public OnTree<::testing::TestWithParam<Scenario>> {};
 
 TEST_P(Lesson16, Plays) {
     Play(kLesson, GetParam());
@@ -172,14 +160,7 @@ const ScriptScenario kPiecePlays[] = {
     {"game4", "one piece left at home", {}, Board(Without(game4::StoredKey(), 14)), kTryAgain},
 };
 
-class Lesson16Pieces : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson16Pieces : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson16Pieces, Plays) {
     Play(kLesson, GetParam());

@@ -61,14 +61,7 @@ const ScriptScenario kPlays[] = {
     {"game5", "the last place empty", {Put(8, 0), Put(13, 1), Put(14, 2)}, "", kTryAgain},
 };
 
-class Lesson17 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson17 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson17, Plays) {
     Play(kLesson, GetParam());
@@ -77,14 +70,7 @@ TEST_P(Lesson17, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson17, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson17Screen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson17Screen : public OnTree<> {};
 
 TEST_F(Lesson17Screen, TransformGamesGiveTheTileTheBoxTurnAndSizeUntilRestart) {
     for (const char* module : {"game1", "game4"}) {

@@ -131,14 +131,7 @@ const ScriptScenario kPlays[] = {
      kSwatches},
 };
 
-class Lesson18 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson18 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson18, Plays) {
     Play(kLesson, GetParam());
@@ -147,14 +140,7 @@ TEST_P(Lesson18, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson18, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson18Screen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson18Screen : public OnTree<> {};
 
 std::string At(rt::Point p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);

@@ -94,14 +94,7 @@ const ScriptScenario kPlays[] = {
      kTryAgain},
 };
 
-class Lesson19 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson19 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson19, Plays) {
     Play(kLesson, GetParam());
@@ -110,14 +103,7 @@ TEST_P(Lesson19, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson19, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson19Screen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson19Screen : public OnTree<> {};
 
 TEST_F(Lesson19Screen, Tanmi1ReplaysFromFrameTwoAndRestartsAtOne) {
     LessonPlay play(kLesson);

@@ -17,21 +17,6 @@ constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
 // Each entry onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const std::vector<int> kBaobao = {1, 1, 1, 1, 1, 5, 2, 2, 2, 2, 2, 10};
 const std::vector<int> kGame1 = {5, 5, 5, 15};
 const std::vector<int> kGame3 = {1, 1, 1, 3, 2, 2, 2, 6, 3, 3, 3, 9};
@@ -85,14 +70,7 @@ const ScriptScenario kPlays[] = {
     {"game6", "one box empty", Answer(kGame6, 14), "", kTryAgain},
 };
 
-class Lesson20 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson20 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson20, Plays) {
     Play(kLesson, GetParam());
@@ -101,14 +79,7 @@ TEST_P(Lesson20, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson20, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson20Screen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson20Screen : public OnTree<> {};
 
 TEST_F(Lesson20Screen, Tanmi1ShowsTheEquationUntilRestart) {
     LessonPlay play(kLesson);

@@ -34,14 +34,7 @@ const ChainRow kRows[] = {
     {21, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson21Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson21Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson21Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

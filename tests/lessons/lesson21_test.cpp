@@ -20,21 +20,6 @@ constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
 // Each entry onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const std::vector<int> kGame2 = {5, 5, 5, 15, 3, 3, 3, 3, 12};
 const std::vector<int> kGame3 = {4, 8, 2, 8};
 const std::vector<int> kGame4 = {3, 3, 3, 9, 4, 4, 4, 12, 2, 2, 2, 2, 2, 10, 5, 5, 5, 15};
@@ -75,14 +60,7 @@ const Scenario kPlays[] = {
      Feedback::None},
 };
 
-class Lesson21 : public ::testing::TestWithParam<Scenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson21 : public OnTree<::testing::TestWithParam<Scenario>> {};
 
 TEST_P(Lesson21, Plays) {
     Play(kLesson, GetParam());
@@ -117,14 +95,7 @@ const ScriptScenario kGame1Plays[] = {
     {"game1", "right sums, empty grid", kSums, "", kTryAgain},
 };
 
-class Lesson21Game1 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson21Game1 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson21Game1, Plays) {
     Play(kLesson, GetParam());

@@ -27,14 +27,7 @@ const ChainRow kRows[] = {
     {22, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson22Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson22Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson22Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -192,14 +192,7 @@ Snapshot WithoutSwatches(Snapshot snapshot) {
     return snapshot;
 }
 
-class Lesson22 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson22 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson22, Plays) {
     Play(kLesson, GetParam());

@@ -35,14 +35,7 @@ const ChainRow kRows[] = {
     {23, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson23Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson23Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson23Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -19,14 +19,7 @@ constexpr int kLesson = 23;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-class Lesson23Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson23Test : public OnTree<> {};
 
 // Piece i into group groups[i] (-1: left at home).
 std::string Groups(const std::string& piece, const std::vector<int>& groups) {
@@ -93,14 +86,7 @@ const ScriptScenario kPlays[] = {
      Feedback::None},
 };
 
-class Lesson23 : public ::testing::TestWithParam<ScriptScenario> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson23 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson23, Plays) {
     Play(kLesson, GetParam());
@@ -181,14 +167,7 @@ const DrawPlay kDrawPlays[] = {
     {"game5", "a half left empty", {Put(8, 0), Put(4, 1), Put(6, 2)}, true, kTryAgain},
 };
 
-class Lesson23Draw : public ::testing::TestWithParam<DrawPlay> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson23Draw : public OnTree<::testing::TestWithParam<DrawPlay>> {};
 
 TEST_P(Lesson23Draw, Plays) {
     const DrawPlay& row = GetParam();

@@ -28,14 +28,7 @@ const ChainRow kRows[] = {
     {24, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson24Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson24Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson24Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

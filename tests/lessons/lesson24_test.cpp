@@ -18,22 +18,6 @@ constexpr int kLesson = 24;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each entry put onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(key.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const std::vector<int> kGame1 = {1, 3, 4, 2, 1, 3};
 const std::vector<int> kGame2 = {5, 4, 6, 5, 8, 4, 5};
 const std::vector<int> kGame3 = {0, 2, 0, 0, 1, 0, 3, 0, 0, 4, 0, 0, 1, 0, 0, 2};
@@ -122,14 +106,7 @@ const ScriptScenario kClickPlays[] = {
     {"baobao", "nothing found", {}, "", kTryAgain},
 };
 
-class Lesson24 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson24 : public OnTree<> {};
 
 class Lesson24Tiles : public Lesson24, public ::testing::WithParamInterface<Scenario> {};
 

@@ -36,14 +36,7 @@ const ChainRow kRows[] = {
     {25, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson25Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson25Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson25Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -113,14 +113,7 @@ const ScriptScenario kPlays[] = {
      kTryAgain},
 };
 
-class Lesson25 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson25 : public OnTree<> {};
 
 class Lesson25Tiles : public Lesson25, public ::testing::WithParamInterface<Scenario> {};
 

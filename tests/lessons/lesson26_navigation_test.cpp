@@ -35,14 +35,7 @@ const ChainRow kRows[] = {
     {26, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson26Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson26Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson26Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -102,14 +102,7 @@ const ScriptScenario kPlays[] = {
     {"game5", "the car left out", {}, Placed("btn", "area", {0, 1, -1}), kTryAgain},
 };
 
-class Lesson26 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson26 : public OnTree<> {};
 
 class Lesson26Tiles : public Lesson26, public ::testing::WithParamInterface<Scenario> {};
 TEST_P(Lesson26Tiles, Plays) {

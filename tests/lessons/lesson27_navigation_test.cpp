@@ -35,14 +35,7 @@ const ChainRow kRows[] = {
     {27, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson27Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson27Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson27Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -33,11 +33,6 @@ std::vector<Step> Stairs(int leaveOut = -1) {
     return steps;
 }
 
-std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 const Scenario kTilePlays[] = {
     {"baobao", "smallest to biggest up the stairs", Stairs(), kPraise},
     {"baobao", "the 6 in place of the 7", Then(Stairs(1), {Put(6, 1)}), kTryAgain},
@@ -103,14 +98,7 @@ std::string At(rt::Point p) {
     return out.str();
 }
 
-class Lesson27 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson27 : public OnTree<> {};
 
 class Lesson27Tiles : public Lesson27, public ::testing::WithParamInterface<Scenario> {};
 TEST_P(Lesson27Tiles, Plays) {

@@ -34,14 +34,7 @@ const ChainRow kRows[] = {
     {28, "baobao", "Baobao", true, "", "", false, GameButtons()},
 };
 
-class Lesson28Navigation : public ::testing::TestWithParam<ChainRow> {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson28Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
 TEST_P(Lesson28Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());

@@ -183,14 +183,7 @@ std::string At(rt::Point p) {
     return out.str();
 }
 
-class Lesson28 : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!LessonPlay::HaveTree()) {
-            GTEST_SKIP() << "no placeholder tree at " << LessonPlay::AssetDir();
-        }
-    }
-};
+class Lesson28 : public OnTree<> {};
 
 class Lesson28Tiles : public Lesson28, public ::testing::WithParamInterface<Scenario> {};
 TEST_P(Lesson28Tiles, Plays) {
