@@ -111,7 +111,8 @@ void FreeCopy::Restart() {
     if (!configured_) {
         return;
     }
-    report_.Trace("restart " + report_.Mechanic());
+    // The free-drag and copy classes share one reset trace line, whichever class resets.
+    report_.Trace("restart Drag_Free_Copy");
     palette_.Restart();
     for (const rt::ClipPtr& item : palette_.Items()) {
         item->setScaleX(NamedFields::Number(*item, NamedFields::kOriScaleX).value_or(1));

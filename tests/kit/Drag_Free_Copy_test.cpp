@@ -249,7 +249,7 @@ TEST(CopyInHostTest, ItemsInThePanelCopyUnderThePointer) {
     EXPECT_EQ(game.CrtBtn(), copy);
     world.TakeTrace();
     game.Restart();
-    EXPECT_EQ(world.TakeTrace(), std::vector<std::string>{"restart Drag_Free_CopyInHost"});
+    EXPECT_EQ(world.TakeTrace(), std::vector<std::string>{"restart Drag_Free_Copy"});
     EXPECT_EQ(host->numChildren(), 0u);
     EXPECT_EQ(game.Btns()[1]->scaleX(), 2);
 }
