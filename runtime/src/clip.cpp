@@ -151,7 +151,8 @@ void Clip::removeChildren() {
         child->parent_ = nullptr;
     }
     for (const ClipPtr& child : removed) {
-        if (child->onStage_ && !child->parent_) {
+        // A handler of an earlier child may have put it under a clip that is off the stage.
+        if (child->onStage_ && !(child->parent_ && child->parent_->onStage_)) {
             child->setOnStage(false);
         }
     }

@@ -73,9 +73,10 @@ Matrix Matrix::compose(double x, double y, double rotationDeg, double scaleX, do
     double cosR = 1;
     double sinR = 0;
     const double quarterTurns = rotationDeg / 90;
-    if (quarterTurns == std::round(quarterTurns)) {
-        // Exact values for right angles, so turned pieces keep exact coordinates.
-        switch (((static_cast<long long>(std::round(quarterTurns)) % 4) + 4) % 4) {
+    if (std::isfinite(quarterTurns) && quarterTurns == std::round(quarterTurns)) {
+        // Exact values for right angles, so turned pieces keep exact coordinates. fmod is
+        // exact and keeps the cast in range for any number of turns.
+        switch ((static_cast<int>(std::fmod(quarterTurns, 4.0)) + 4) % 4) {
             case 1:
                 cosR = 0;
                 sinR = 1;

@@ -38,6 +38,8 @@ void Loader::unload() {
     }
     const ClipPtr content = std::move(content_);
     content_.reset();
+    // Handlers run by the removal may already start the next load.
+    const std::string url = url_;
     Runtime* r = runtime();
     if (r) {
         r->stopTree(*content);
@@ -46,7 +48,7 @@ void Loader::unload() {
         removeChild(*content);
     }
     if (r) {
-        r->host().unloaded(url_);
+        r->host().unloaded(url);
     }
 }
 
@@ -55,7 +57,11 @@ void Loader::complete(ClipPtr root) {
     if (Runtime* r = runtime()) {
         r->host().loadCompleted(url_);
     }
+    const Clip* shown = root.get();
     addChild(std::move(root));
+    if (content_.get() != shown) {
+        return;  // a handler of the root unloaded it or started another load meanwhile
+    }
     Event event(events::kComplete);
     dispatch(event);
 }

@@ -76,25 +76,47 @@ std::shared_ptr<const detail::SymbolTimeline> Runtime::Impl::timelineOf(
     return timeline;
 }
 
-void Runtime::Impl::advanceTree(Clip& clip) {
-    if (clip.playing_ && !clip.fresh_) {
-        clip.advance();
-    }
-    for (std::size_t i = 0; i < clip.children_.size(); ++i) {
-        const ClipPtr child = clip.children_[i];
-        advanceTree(*child);
+namespace {
+
+// Visits every child once, in display order. A child's code may remove or move it or its
+// siblings; then the walk looks again from the first child, and `visit` passes over the ones it
+// has done.
+template <class Visit>
+void eachChild(const std::vector<ClipPtr>& children, Visit visit) {
+    for (std::size_t i = 0; i < children.size();) {
+        const ClipPtr child = children[i];
+        visit(*child);
+        i = i < children.size() && children[i] == child ? i + 1 : 0;
     }
 }
 
+}  // namespace
+
+void Runtime::Impl::advanceTree(Clip& clip) {
+    // A handler run by an entering child may move a clip to a place the walk has still to
+    // reach; it advances once a tick all the same.
+    if (clip.advancedTick_ == rt.tickCount_) {
+        return;
+    }
+    clip.advancedTick_ = rt.tickCount_;
+    if (clip.playing_ && !clip.fresh_) {
+        clip.advance();
+    }
+    eachChild(clip.children_, [this](Clip& child) { advanceTree(child); });
+}
+
 void Runtime::Impl::runScripts(Clip& clip) {
+    if (clip.scriptedTick_ == rt.tickCount_) {
+        return;
+    }
+    clip.scriptedTick_ = rt.tickCount_;
     clip.fresh_ = false;
     clip.runPendingScript();
-    for (std::size_t i = 0; i < clip.children_.size(); ++i) {
-        const ClipPtr child = clip.children_[i];
-        if (child->parent_ == &clip) {
-            runScripts(*child);
+    eachChild(clip.children_, [this, &clip](Clip& child) {
+        if (child.parent_ == &clip) {
+            runScripts(child);
         }
-    }
+    });
 }
 
 // --- runtime ---------------------------------------------------------------------------------

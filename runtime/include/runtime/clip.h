@@ -216,6 +216,9 @@ class Clip : public EventDispatcher, public std::enable_shared_from_this<Clip> {
     // Not yet through a script phase: the clip stays on its first frame until then, so that a
     // frame-1 script registered in constructed() runs.
     bool fresh_ = true;
+    // The last tick whose timeline step and script phase reached it (each once a tick).
+    std::uint64_t advancedTick_ = 0;
+    std::uint64_t scriptedTick_ = 0;
     std::map<int, std::function<void()>> frameScripts_;
     std::shared_ptr<const detail::SymbolTimeline> timeline_;
     // Children placed by the timeline, by placement group, so frame changes only touch them.
