@@ -9,14 +9,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson01/baobao.h"
-#include "lessons/lesson01/game1.h"
-#include "lessons/lesson01/game2.h"
-#include "lessons/lesson01/game3.h"
-#include "lessons/lesson01/game4.h"
-#include "lessons/lesson01/qingjing.h"
 #include "lessons/lesson01/tanmi1.h"
-#include "lessons/lesson01/tanmi2.h"
 
 namespace lessons::lesson01 {
 

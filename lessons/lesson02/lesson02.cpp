@@ -7,13 +7,7 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson02/baobao.h"
-#include "lessons/lesson02/game1.h"
-#include "lessons/lesson02/game2.h"
-#include "lessons/lesson02/game3.h"
-#include "lessons/lesson02/game4.h"
 #include "lessons/lesson02/qingjing.h"
-#include "lessons/lesson02/tanmi2.h"
 
 namespace lessons::lesson02 {
 

@@ -7,13 +7,7 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson03/baobao.h"
-#include "lessons/lesson03/game1.h"
-#include "lessons/lesson03/game2.h"
-#include "lessons/lesson03/game3.h"
 #include "lessons/lesson03/game4.h"
-#include "lessons/lesson03/game5.h"
-#include "lessons/lesson03/game6.h"
 #include "lessons/lesson03/tanmi1.h"
 #include "lessons/lesson03/tanmi2.h"
 
