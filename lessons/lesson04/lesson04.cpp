@@ -9,15 +9,8 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson04/baobao.h"
 #include "lessons/lesson04/game1.h"
-#include "lessons/lesson04/game2.h"
-#include "lessons/lesson04/game3.h"
-#include "lessons/lesson04/game4.h"
-#include "lessons/lesson04/game5.h"
-#include "lessons/lesson04/game6.h"
 #include "lessons/lesson04/tanmi1.h"
-#include "lessons/lesson04/tanmi2.h"
 
 namespace lessons::lesson04 {
 

@@ -9,15 +9,8 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson05/baobao.h"
-#include "lessons/lesson05/game1.h"
-#include "lessons/lesson05/game2.h"
-#include "lessons/lesson05/game3.h"
-#include "lessons/lesson05/game4.h"
-#include "lessons/lesson05/game5.h"
 #include "lessons/lesson05/game6.h"
 #include "lessons/lesson05/tanmi1.h"
-#include "lessons/lesson05/tanmi2.h"
 
 namespace lessons::lesson05 {
 

@@ -12,13 +12,9 @@
 #include "Korvane/Screen.h"
 #include "lessons/lesson06/baobao.h"
 #include "lessons/lesson06/game1.h"
-#include "lessons/lesson06/game2.h"
-#include "lessons/lesson06/game4.h"
 #include "lessons/lesson06/game5.h"
 #include "lessons/lesson06/game6.h"
-#include "lessons/lesson06/game7.h"
 #include "lessons/lesson06/tanmi1.h"
-#include "lessons/lesson06/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson06 {

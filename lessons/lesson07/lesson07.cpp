@@ -9,15 +9,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson07/baobao.h"
 #include "lessons/lesson07/game1.h"
-#include "lessons/lesson07/game2.h"
-#include "lessons/lesson07/game3.h"
-#include "lessons/lesson07/game4.h"
-#include "lessons/lesson07/game5.h"
-#include "lessons/lesson07/game6.h"
-#include "lessons/lesson07/tanmi1.h"
-#include "lessons/lesson07/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson07 {

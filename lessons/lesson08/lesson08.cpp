@@ -10,13 +10,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson08/baobao.h"
-#include "lessons/lesson08/game1.h"
-#include "lessons/lesson08/game2.h"
-#include "lessons/lesson08/game3.h"
-#include "lessons/lesson08/game4.h"
 #include "lessons/lesson08/tanmi1.h"
-#include "lessons/lesson08/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson08 {

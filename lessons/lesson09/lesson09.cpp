@@ -12,16 +12,10 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson09/baobao.h"
-#include "lessons/lesson09/game1.h"
-#include "lessons/lesson09/game2.h"
-#include "lessons/lesson09/game3.h"
-#include "lessons/lesson09/game4.h"
 #include "lessons/lesson09/game5.h"
 #include "lessons/lesson09/game6.h"
 #include "lessons/lesson09/qingjing.h"
 #include "lessons/lesson09/tanmi1.h"
-#include "lessons/lesson09/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson09 {

@@ -8,14 +8,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson10/baobao.h"
-#include "lessons/lesson10/game1.h"
-#include "lessons/lesson10/game2.h"
-#include "lessons/lesson10/game3.h"
-#include "lessons/lesson10/game4.h"
-#include "lessons/lesson10/qingjing.h"
 #include "lessons/lesson10/tanmi1.h"
-#include "lessons/lesson10/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson10 {

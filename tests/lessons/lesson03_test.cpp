@@ -9,7 +9,7 @@
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "SwatchPlay.h"
-#include "lessons/lesson10/qingjing.h"
+#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {

@@ -10,7 +10,7 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson07/game3.h"
+#include "lessons/lesson07/lesson07.h"
 
 namespace lessontest {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/qingjing.h"
+#include "lessons/lesson10/lesson10.h"
 #include "lessons/lesson13/tanmi2.h"
 
 namespace lessontest {

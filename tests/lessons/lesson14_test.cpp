@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LessonPlay.h"
-#include "lessons/lesson10/tanmi2.h"
+#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {

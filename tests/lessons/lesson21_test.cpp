@@ -9,8 +9,7 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/qingjing.h"
-#include "lessons/lesson10/tanmi2.h"
+#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {

@@ -9,7 +9,7 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/tanmi2.h"
+#include "lessons/lesson10/lesson10.h"
 #include "lessons/lessonkit/NumberDrawScreen.h"
 
 namespace lessontest {

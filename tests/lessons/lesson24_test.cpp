@@ -8,7 +8,7 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/tanmi2.h"
+#include "lessons/lesson10/lesson10.h"
 #include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {

@@ -10,7 +10,7 @@
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
 #include "SwatchPlay.h"
-#include "lessons/lesson10/tanmi2.h"
+#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
