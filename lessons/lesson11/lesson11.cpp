@@ -11,16 +11,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson11/baobao.h"
-#include "lessons/lesson11/game1.h"
-#include "lessons/lesson11/game2.h"
-#include "lessons/lesson11/game3.h"
-#include "lessons/lesson11/game4.h"
-#include "lessons/lesson11/game5.h"
-#include "lessons/lesson11/game6.h"
-#include "lessons/lesson11/game7.h"
 #include "lessons/lesson11/tanmi1.h"
-#include "lessons/lesson11/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson11 {

@@ -13,15 +13,7 @@
 #include "Korvane/Screen.h"
 #include "lessons/lesson12/baobao.h"
 #include "lessons/lesson12/btn_Color0_19.h"
-#include "lessons/lesson12/game1.h"
-#include "lessons/lesson12/game2.h"
-#include "lessons/lesson12/game3.h"
-#include "lessons/lesson12/game4.h"
-#include "lessons/lesson12/game5.h"
-#include "lessons/lesson12/game6.h"
-#include "lessons/lesson12/game7.h"
 #include "lessons/lesson12/tanmi1.h"
-#include "lessons/lesson12/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson12 {

@@ -9,14 +9,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson13/baobao.h"
-#include "lessons/lesson13/game1.h"
-#include "lessons/lesson13/game2.h"
-#include "lessons/lesson13/game3.h"
-#include "lessons/lesson13/game4.h"
-#include "lessons/lesson13/game5.h"
 #include "lessons/lesson13/tanmi1.h"
-#include "lessons/lesson13/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson13 {

@@ -7,12 +7,6 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson14/baobao.h"
-#include "lessons/lesson14/game1.h"
-#include "lessons/lesson14/game2.h"
-#include "lessons/lesson14/game3.h"
-#include "lessons/lesson14/game4.h"
-#include "lessons/lesson14/game5.h"
 #include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson14/tanmi1.h"
 

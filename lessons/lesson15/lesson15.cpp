@@ -5,15 +5,6 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson15/baobao.h"
-#include "lessons/lesson15/game1.h"
-#include "lessons/lesson15/game2.h"
-#include "lessons/lesson15/game3.h"
-#include "lessons/lesson15/game4.h"
-#include "lessons/lesson15/game5.h"
-#include "lessons/lesson15/game6.h"
-#include "lessons/lesson15/tanmi1.h"
-#include "lessons/lesson15/tanmi2.h"
 
 namespace lessons::lesson15 {
 

@@ -11,12 +11,9 @@
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
 #include "lessons/lesson16/baobao.h"
-#include "lessons/lesson16/game1.h"
 #include "lessons/lesson16/game2.h"
-#include "lessons/lesson16/game3.h"
 #include "lessons/lesson16/game4.h"
 #include "lessons/lesson16/tanmi1.h"
-#include "lessons/lesson16/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson16 {

@@ -7,14 +7,8 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson17/baobao.h"
-#include "lessons/lesson17/game1.h"
-#include "lessons/lesson17/game2.h"
 #include "lessons/lesson17/game3.h"
-#include "lessons/lesson17/game4.h"
-#include "lessons/lesson17/game5.h"
 #include "lessons/lesson17/tanmi1.h"
-#include "lessons/lesson17/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson17 {

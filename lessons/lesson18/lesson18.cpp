@@ -8,15 +8,8 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson18/baobao.h"
 #include "lessons/lesson18/game1.h"
-#include "lessons/lesson18/game2.h"
-#include "lessons/lesson18/game3.h"
-#include "lessons/lesson18/game4.h"
-#include "lessons/lesson18/game5.h"
-#include "lessons/lesson18/game6.h"
 #include "lessons/lesson18/tanmi1.h"
-#include "lessons/lesson18/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson18 {

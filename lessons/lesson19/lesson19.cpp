@@ -6,11 +6,6 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson19/baobao.h"
-#include "lessons/lesson19/game1.h"
-#include "lessons/lesson19/game2.h"
-#include "lessons/lesson19/game3.h"
-#include "lessons/lesson19/game4.h"
 #include "lessons/lesson19/game5.h"
 #include "lessons/lesson19/game6.h"
 #include "lessons/lesson19/tanmi1.h"

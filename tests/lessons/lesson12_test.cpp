@@ -10,7 +10,7 @@
 #include "Korvane/Games/NamedFields.h"
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson12/tanmi2.h"
+#include "lessons/lesson12/lesson12.h"
 #include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {

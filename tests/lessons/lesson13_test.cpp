@@ -9,7 +9,7 @@
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "lessons/lesson10/lesson10.h"
-#include "lessons/lesson13/tanmi2.h"
+#include "lessons/lesson13/lesson13.h"
 
 namespace lessontest {
 namespace {

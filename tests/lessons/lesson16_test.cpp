@@ -10,7 +10,7 @@
 #include "ScriptPlay.h"
 #include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson16/game4.h"
-#include "lessons/lesson16/tanmi2.h"
+#include "lessons/lesson16/lesson16.h"
 
 namespace lessontest {
 namespace {

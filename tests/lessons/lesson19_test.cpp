@@ -8,7 +8,7 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson18/tanmi2.h"
+#include "lessons/lesson18/lesson18.h"
 
 namespace lessontest {
 namespace {
