@@ -7,15 +7,7 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson20/baobao.h"
-#include "lessons/lesson20/game1.h"
-#include "lessons/lesson20/game2.h"
-#include "lessons/lesson20/game3.h"
-#include "lessons/lesson20/game4.h"
-#include "lessons/lesson20/game5.h"
-#include "lessons/lesson20/game6.h"
 #include "lessons/lesson20/tanmi1.h"
-#include "lessons/lesson20/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson20 {

@@ -8,13 +8,7 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson21/baobao.h"
 #include "lessons/lesson21/game1.h"
-#include "lessons/lesson21/game2.h"
-#include "lessons/lesson21/game3.h"
-#include "lessons/lesson21/game4.h"
-#include "lessons/lesson21/game5.h"
-#include "lessons/lesson21/game6.h"
 #include "lessons/lesson21/tanmi1.h"
 
 namespace lessons::lesson21 {

@@ -9,16 +9,11 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson22/baobao.h"
-#include "lessons/lesson22/game1.h"
 #include "lessons/lesson22/game2.h"
 #include "lessons/lesson22/game3.h"
 #include "lessons/lesson22/game4.h"
 #include "lessons/lesson22/game5.h"
-#include "lessons/lesson22/game6.h"
-#include "lessons/lesson22/qingjing.h"
 #include "lessons/lesson22/tanmi1.h"
-#include "lessons/lesson22/tanmi2.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson22 {

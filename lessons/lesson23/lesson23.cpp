@@ -6,15 +6,8 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson23/baobao.h"
 #include "lessons/lesson23/game1.h"
-#include "lessons/lesson23/game2.h"
-#include "lessons/lesson23/game3.h"
 #include "lessons/lesson23/game4.h"
-#include "lessons/lesson23/game5.h"
-#include "lessons/lesson23/game6.h"
-#include "lessons/lesson23/qingjing.h"
-#include "lessons/lesson23/tanmi1.h"
 
 namespace lessons::lesson23 {
 

@@ -9,14 +9,6 @@
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
 #include "lessons/lesson24/baobao.h"
-#include "lessons/lesson24/game1.h"
-#include "lessons/lesson24/game2.h"
-#include "lessons/lesson24/game3.h"
-#include "lessons/lesson24/game4.h"
-#include "lessons/lesson24/game5.h"
-#include "lessons/lesson24/game6.h"
-#include "lessons/lesson24/game7.h"
-#include "lessons/lesson24/tanmi1.h"
 
 namespace lessons::lesson24 {
 

@@ -8,19 +8,9 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson25/baobao.h"
-#include "lessons/lesson25/game1.h"
-#include "lessons/lesson25/game1a.h"
-#include "lessons/lesson25/game2.h"
-#include "lessons/lesson25/game3.h"
-#include "lessons/lesson25/game4.h"
 #include "lessons/lesson25/game4a.h"
 #include "lessons/lesson25/game5.h"
-#include "lessons/lesson25/game6.h"
-#include "lessons/lesson25/game7.h"
-#include "lessons/lesson25/game8.h"
 #include "lessons/lesson25/tanmi1.h"
-#include "lessons/lesson25/tanmi2.h"
 
 namespace lessons::lesson25 {
 

@@ -8,14 +8,8 @@
 #include "Korvane/Common.h"
 #include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson26/baobao.h"
-#include "lessons/lesson26/game1.h"
-#include "lessons/lesson26/game2.h"
-#include "lessons/lesson26/game3.h"
-#include "lessons/lesson26/game4.h"
 #include "lessons/lesson26/game5.h"
 #include "lessons/lesson26/qingjing.h"
-#include "lessons/lesson26/tanmi1.h"
 
 namespace lessons::lesson26 {
 
@@ -44,6 +38,10 @@ Key GridKey() {
 baobao::baobao()
     : NumberDragScreen({.label = Common::lbBaobao, .title = true, .check = true},
                        {.labels = {1, 2, 3, 4, 5}, .key = {3, 1, 5, 2, 4}}) {}
+
+tanmi1::tanmi1()
+    : Screen(
+          {.label = Common::lbTanMi1, .title = true, .next = Common::lbTanMi2, .restart = false}) {}
 
 // Nine colours (colour k: frame k + 2). Apple red (1), sun yellow (3), fish blue (5).
 game1::game1()

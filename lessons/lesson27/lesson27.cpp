@@ -7,14 +7,9 @@
 
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
-#include "lessons/lesson27/baobao.h"
 #include "lessons/lesson27/game1.h"
 #include "lessons/lesson27/game2.h"
-#include "lessons/lesson27/game3.h"
-#include "lessons/lesson27/game4.h"
-#include "lessons/lesson27/game5.h"
 #include "lessons/lesson27/tanmi1.h"
-#include "lessons/lesson27/tanmi2.h"
 
 namespace lessons::lesson27 {
 

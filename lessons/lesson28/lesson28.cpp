@@ -9,14 +9,9 @@
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
 #include "lessons/lesson28/baobao.h"
-#include "lessons/lesson28/game1.h"
-#include "lessons/lesson28/game2.h"
-#include "lessons/lesson28/game3.h"
-#include "lessons/lesson28/game4.h"
 #include "lessons/lesson28/game5.h"
 #include "lessons/lesson28/game6.h"
 #include "lessons/lesson28/tanmi1.h"
-#include "lessons/lesson28/tanmi2.h"
 
 namespace lessons::lesson28 {
 

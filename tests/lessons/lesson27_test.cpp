@@ -10,7 +10,7 @@
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "lessons/lesson14/qingjing.h"
-#include "lessons/lesson27/tanmi2.h"
+#include "lessons/lesson27/lesson27.h"
 
 namespace lessontest {
 namespace {

@@ -12,7 +12,7 @@
 #include "ScriptPlay.h"
 #include "SwatchPlay.h"
 #include "lessons/lesson14/qingjing.h"
-#include "lessons/lesson28/tanmi2.h"
+#include "lessons/lesson28/lesson28.h"
 
 namespace lessontest {
 namespace {
