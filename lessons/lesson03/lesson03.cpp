@@ -50,7 +50,7 @@ game5::game5()
 
 // Star, circle, square, triangle: the star in any colour, the others blank.
 game6::game6()
-    : PaintScreen({.label = "Game6", .prev = Common::lbGame5, .check = true},
+    : PaintScreen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true},
                   {.colours = 4, .key = {-2, 1, 1, 1}, .cells = "a", .anyColour = true}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -57,7 +57,7 @@ game5::game5()
 
 // January, February, March, April: February (btn1) at the mark frame 1.
 game6::game6()
-    : ClickScreen({.label = "Game6", .prev = Common::lbGame5, .check = true},
+    : ClickScreen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true},
                   {.defaultFrame = 2, .markFrame = 1, .key = {2, 1, 2, 2}}) {}
 
 // A calendar page and a clock to lay out and turn.

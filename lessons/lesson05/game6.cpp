@@ -6,7 +6,7 @@ namespace lessons::lesson05 {
 
 using Korvane::Common;
 
-game6::game6() : Screen({.label = "Game6", .prev = Common::lbGame5, .check = true}) {}
+game6::game6() : Screen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true}) {}
 
 // 6, 7 and 9 bundles of ten: 60, 70, 90 (80 spare); of the cards 70, 90, 60 the 90 is marked
 // (frame 1), the others stay at 2.

@@ -10,7 +10,7 @@ namespace lessons::lesson09 {
 
 using Korvane::Common;
 
-game6::game6() : Screen({.label = "Game6", .prev = Common::lbGame5, .check = true}) {}
+game6::game6() : Screen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true}) {}
 
 void game6::InitGame() {
     // The key only sets the number of areas; the verdict is the screen's own.

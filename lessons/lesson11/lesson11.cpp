@@ -102,17 +102,24 @@ game4::game4()
 
 // 12 - 3 = 9: the first the sum of the other two; 6 is the distractor.
 game5::game5()
-    : NumberDragScreen({.label = "Game5", .prev = Common::lbGame4, .next = "Game6", .check = true},
+    : NumberDragScreen({.label = Common::lbGame5,
+                        .prev = Common::lbGame4,
+                        .next = Common::lbGame6,
+                        .check = true},
                        {.labels = {3, 6, 9, 12}, .key = {12, 3, 9}}) {}
 
 // 16 - 9 = 7: the tiles stand as 7, 9.
 game6::game6()
-    : NumberDragScreen({.label = "Game6", .prev = Common::lbGame5, .next = "Game7", .check = true},
+    : NumberDragScreen({.label = Common::lbGame6,
+                        .prev = Common::lbGame5,
+                        .next = Common::lbGame7,
+                        .check = true},
                        {.labels = {7, 9}, .key = {9, 7}}) {}
 
 // Point i (upper row) with point i + 4 (lower row), both ways.
 game7::game7()
-    : LinkScreen({.label = "Game7", .prev = "Game6", .check = true}, {4, 5, 6, 7, 0, 1, 2, 3}) {}
+    : LinkScreen({.label = Common::lbGame7, .prev = Common::lbGame6, .check = true},
+                 {4, 5, 6, 7, 0, 1, 2, 3}) {}
 
 tanmi2::tanmi2()
     : CopyPanelScreen({.label = Common::lbTanMi2, .prev = Common::lbTanMi1},

@@ -67,22 +67,27 @@ game4::game4()
 
 // 5 + 6 = 11, 6 + 7 = 13, 7 + 5 = 12, 5 + 7 = 12: 5 and 7 three times each.
 game5::game5()
-    : NumberCopyScreen(
-          {.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true},
-          {.labels = {5, 6, 7, 11, 12, 13},
-           .limits = {3, 3, 3, 3, 3, 3},
-           .key = {5, 6, 11, 6, 7, 13, 7, 5, 12, 5, 7, 12}}) {}
+    : NumberCopyScreen({.label = Common::lbGame5,
+                        .prev = Common::lbGame4,
+                        .next = Common::lbGame6,
+                        .check = true},
+                       {.labels = {5, 6, 7, 11, 12, 13},
+                        .limits = {3, 3, 3, 3, 3, 3},
+                        .key = {5, 6, 11, 6, 7, 13, 7, 5, 12, 5, 7, 12}}) {}
 
 // 14 - 7 = 7, 12 - 5 = 7, 9 - 2 = 7, 12 - 9 = 3: 7 four times, 14 once.
 game6::game6()
-    : NumberCopyScreen({.label = "Game6", .prev = Common::lbGame5, .next = "Game7", .check = true},
+    : NumberCopyScreen({.label = Common::lbGame6,
+                        .prev = Common::lbGame5,
+                        .next = Common::lbGame7,
+                        .check = true},
                        {.labels = {2, 3, 5, 7, 9, 12, 14},
                         .limits = {4, 4, 4, 4, 4, 4, 1},
                         .key = {14, 7, 7, 12, 5, 7, 9, 2, 7, 12, 9, 3}}) {}
 
 // Sentences on points 0-5, answers on 6-11: 0-8, 1-10, 2-6, 3-11, 4-7, 5-9.
 game7::game7()
-    : GatedLinkScreen({.label = "Game7", .prev = "Game6", .check = true},
+    : GatedLinkScreen({.label = Common::lbGame7, .prev = Common::lbGame6, .check = true},
                       {8, 10, 6, 11, 7, 9, 2, 4, 0, 5, 1, 3}) {}
 
 tanmi2::tanmi2()

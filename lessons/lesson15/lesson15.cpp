@@ -36,9 +36,10 @@ game4::game4()
                     {}) {}
 
 game5::game5()
-    : DrawingScreen({.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6"}, {}) {}
+    : DrawingScreen({.label = Common::lbGame5, .prev = Common::lbGame4, .next = Common::lbGame6},
+                    {}) {}
 
-game6::game6() : DrawingScreen({.label = "Game6", .prev = Common::lbGame5}, {}) {}
+game6::game6() : DrawingScreen({.label = Common::lbGame6, .prev = Common::lbGame5}, {}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

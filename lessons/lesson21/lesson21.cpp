@@ -52,15 +52,17 @@ game4::game4()
 
 // 10 + 10 + 10 + 10 = 40; 20 and 30 are not needed.
 game5::game5()
-    : NumberCopyScreen(
-          {.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true},
-          {.labels = {10, 20, 30, 40},
-           .limits = std::vector<int>(4, 5),
-           .key = {10, 10, 10, 10, 40}}) {}
+    : NumberCopyScreen({.label = Common::lbGame5,
+                        .prev = Common::lbGame4,
+                        .next = Common::lbGame6,
+                        .check = true},
+                       {.labels = {10, 20, 30, 40},
+                        .limits = std::vector<int>(4, 5),
+                        .key = {10, 10, 10, 10, 40}}) {}
 
 // 4 + 4 + 4 = 12: 4 is needed three times, its limit.
 game6::game6()
-    : NumberCopyScreen({.label = "Game6", .prev = Common::lbGame5, .check = true},
+    : NumberCopyScreen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true},
                        {.labels = {4, 5, 6, 7, 8, 9, 10, 11, 12},
                         .limits = std::vector<int>(9, 3),
                         .key = {4, 4, 4, 12}}) {}

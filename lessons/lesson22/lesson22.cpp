@@ -57,7 +57,7 @@ tanmi2::tanmi2()
 
 // 8 in 4 groups: 2; 3 in 3: 1; 12 in 3: 4; 9 in 3: 3. No area takes the tile of its own index.
 game6::game6()
-    : NumberDragScreen({.label = "Game6", .prev = Common::lbGame5, .check = true},
+    : NumberDragScreen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true},
                        {.labels = {1, 2, 3, 4}, .key = {2, 1, 4, 3}}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

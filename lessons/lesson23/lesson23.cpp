@@ -41,12 +41,14 @@ game3::game3()
 
 // 8 is double 4, 6 double 3; 5 and 7 are the distractors.
 game5::game5()
-    : NumberDrawScreen(
-          {.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true},
-          {.labels = {3, 4, 5, 6, 7, 8}, .key = {8, 4, 6, 3}}) {}
+    : NumberDrawScreen({.label = Common::lbGame5,
+                        .prev = Common::lbGame4,
+                        .next = Common::lbGame6,
+                        .check = true},
+                       {.labels = {3, 4, 5, 6, 7, 8}, .key = {8, 4, 6, 3}}) {}
 
 game6::game6()
-    : CountScreen({.label = "Game6", .prev = Common::lbGame5, .check = true},
+    : CountScreen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true},
                   {.pieces = "btn", .areas = "area", .count = 16, .key = {4, 4, 4, 4}}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

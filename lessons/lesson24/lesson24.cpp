@@ -54,18 +54,23 @@ game4::game4()
 
 // Pictures of 5, 3, 8, 3, 6.
 game5::game5()
-    : NumberDragScreen(
-          {.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true},
-          {.labels = {3, 3, 5, 6, 8}, .key = {5, 3, 8, 3, 6}}) {}
+    : NumberDragScreen({.label = Common::lbGame5,
+                        .prev = Common::lbGame4,
+                        .next = Common::lbGame6,
+                        .check = true},
+                       {.labels = {3, 3, 5, 6, 8}, .key = {5, 3, 8, 3, 6}}) {}
 
 // Pictures of 7, 14, 3.
 game6::game6()
-    : NumberDragScreen({.label = "Game6", .prev = Common::lbGame5, .next = "Game7", .check = true},
+    : NumberDragScreen({.label = Common::lbGame6,
+                        .prev = Common::lbGame5,
+                        .next = Common::lbGame7,
+                        .check = true},
                        {.labels = {3, 7, 9, 14}, .key = {7, 14, 3}}) {}
 
 // Pictures of 7 and 5.
 game7::game7()
-    : NumberDragScreen({.label = "Game7", .prev = "Game6", .check = true},
+    : NumberDragScreen({.label = Common::lbGame7, .prev = Common::lbGame6, .check = true},
                        {.labels = {4, 5, 7, 8}, .key = {7, 5}}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {

@@ -7,7 +7,10 @@ namespace lessons::lesson25 {
 using Korvane::Common;
 
 game5::game5()
-    : Screen({.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true}) {}
+    : Screen({.label = Common::lbGame5,
+              .prev = Common::lbGame4,
+              .next = Common::lbGame6,
+              .check = true}) {}
 
 void game5::InitGame() {
     // "5 is between 4 and 6" is true, "9 is between 3 and 5" is not.

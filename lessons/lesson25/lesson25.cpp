@@ -81,12 +81,17 @@ game4::game4()
 
 // Four pairs of shoes: top row points 0, 2, 4, 6; bottom row 3, 7, 1, 5.
 game6::game6()
-    : GatedLinkScreen({.label = "Game6", .prev = Common::lbGame5, .next = "Game7", .check = true},
+    : GatedLinkScreen({.label = Common::lbGame6,
+                       .prev = Common::lbGame5,
+                       .next = Common::lbGame7,
+                       .check = true},
                       {1, 0, 3, 2, 5, 4, 7, 6}) {}
 
-game7::game7() : ClickScreen({.label = "Game7", .prev = "Game6", .check = true}, kBetween) {}
+game7::game7()
+    : ClickScreen({.label = Common::lbGame7, .prev = Common::lbGame6, .check = true}, kBetween) {}
 
-game8::game8() : ClickScreen({.label = "Game8", .prev = "Game7", .check = true}, kBetween) {}
+game8::game8()
+    : ClickScreen({.label = Common::lbGame8, .prev = Common::lbGame7, .check = true}, kBetween) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

@@ -22,7 +22,10 @@ const std::vector<Key>& OtherOrders() {
 }  // namespace
 
 game5::game5()
-    : Screen({.label = Common::lbGame5, .prev = Common::lbGame4, .next = "Game6", .check = true}) {}
+    : Screen({.label = Common::lbGame5,
+              .prev = Common::lbGame4,
+              .next = Common::lbGame6,
+              .check = true}) {}
 
 void game5::InitGame() {
     game.Init("nbtn", "area", {1, 4, 5, 10}, {1, 4, 5, 10}, Root(), false);

@@ -6,7 +6,7 @@ namespace lessons::lesson28 {
 
 using Korvane::Common;
 
-game6::game6() : Screen({.label = "Game6", .prev = Common::lbGame5, .check = true}) {}
+game6::game6() : Screen({.label = Common::lbGame6, .prev = Common::lbGame5, .check = true}) {}
 
 void game6::InitGame() {
     // The two starred balloons (1 and 4) red (frame 2), the other five blue (frame 3).
