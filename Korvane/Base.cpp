@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Korvane/MissingClip.h"
 #include "runtime/runtime.h"
 
 namespace Korvane {
@@ -25,6 +26,14 @@ Common& Base::Service() {
         common = Common::getInstance(*rtm);
     }
     return *common;
+}
+
+rt::ClipPtr Base::Need(const rt::ClipPtr& in, std::string_view name) {
+    rt::ClipPtr clip = in ? in->childByName(name) : nullptr;
+    if (!clip) {
+        throw MissingClip(std::string(name));
+    }
+    return clip;
 }
 
 std::string Base::ScreenName() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Korvane/Common.h"
 #include "runtime/clip.h"
@@ -43,6 +44,9 @@ class Base : public rt::Clip {
     // The name this screen goes by in trace lines: its class, else its symbol, else crtLes.
     std::string ScreenName() const;
     void Trace(const std::string& line);
+    // A placed clip of `in`; throws MissingClip when `in` is gone or lacks it, which stops
+    // set-up at that step.
+    static rt::ClipPtr Need(const rt::ClipPtr& in, std::string_view name);
 };
 
 }  // namespace Korvane

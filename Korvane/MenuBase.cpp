@@ -13,14 +13,6 @@ std::shared_ptr<MenuBase> MenuBase::Self() {
     return std::static_pointer_cast<MenuBase>(shared_from_this());
 }
 
-rt::ClipPtr MenuBase::Need(const rt::ClipPtr& in, const std::string& name) const {
-    rt::ClipPtr clip = in ? in->childByName(name) : nullptr;
-    if (!clip) {
-        throw MissingClip(name);
-    }
-    return clip;
-}
-
 void MenuBase::InitGame(const rt::ClipPtr& _container) {
     container = _container;
     crtLes = Common::lbCaidan;

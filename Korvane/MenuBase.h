@@ -28,7 +28,6 @@ class MenuBase : public Base {
     void OnLoadSwf(rt::Event& e);
     void OnReturn();
     std::shared_ptr<MenuBase> Self();
-    rt::ClipPtr Need(const rt::ClipPtr& in, const std::string& name) const;
 
     std::vector<std::weak_ptr<rt::Clip>> btns;
     std::vector<std::string> paths;

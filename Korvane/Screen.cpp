@@ -53,22 +53,6 @@ void Screen::InitEvents() {
     }
 }
 
-rt::ClipPtr Screen::Need(std::string_view name) const {
-    rt::ClipPtr clip = childByName(name);
-    if (!clip) {
-        throw MissingClip(std::string(name));
-    }
-    return clip;
-}
-
-rt::ClipPtr Screen::Need(const rt::ClipPtr& in, std::string_view name) {
-    rt::ClipPtr clip = in ? in->childByName(name) : nullptr;
-    if (!clip) {
-        throw MissingClip(std::string(name));
-    }
-    return clip;
-}
-
 std::function<void()> Screen::Bind(std::function<void(Screen&)> fn) {
     std::weak_ptr<rt::Clip> weak = weak_from_this();
     return [weak, fn = std::move(fn)] {

@@ -93,10 +93,10 @@ class Screen : public Base {
 
     // The screen root, as mechanics take it.
     rt::ClipPtr Root() { return shared_from_this(); }
-    // A placed clip of the screen root (or of `in`); throws MissingClip when the module lacks
-    // it, which stops init at that step.
-    rt::ClipPtr Need(std::string_view name) const;
-    static rt::ClipPtr Need(const rt::ClipPtr& in, std::string_view name);
+    // A placed clip of the screen root; throws MissingClip when the module lacks it, which
+    // stops init at that step.
+    rt::ClipPtr Need(std::string_view name) { return Base::Need(Root(), name); }
+    using Base::Need;
     // A callable that runs `fn` on this screen while it lives (for handlers on its clips); a
     // missing clip that `fn` needs is traced, not thrown into the runtime.
     std::function<void()> Bind(std::function<void(Screen&)> fn);
