@@ -16,8 +16,8 @@ void Drag_Free_NoCopy_CountAreaV2::Restart() {
     core_.Restart();
 }
 
-bool Drag_Free_NoCopy_CountAreaV2::Check(const std::optional<Key>& _ans) {
-    return core_.Check(core_.Ans().Replace(_ans));
+bool Drag_Free_NoCopy_CountAreaV2::Check(const std::optional<Key>& key) {
+    return core_.Check(core_.Ans().Replace(key));
 }
 
 }  // namespace Korvane::Games

@@ -23,7 +23,7 @@ class Drag_Free_NoCopy_CountAreaV2 {
     void InitGame(const std::string& btnName, const std::string& _areaName, int btnCount,
                   int areaCount, Key _ans, const rt::ClipPtr& container, bool isSetTop = false);
     void Restart();
-    bool Check(const std::optional<Key>& _ans = std::nullopt);
+    bool Check(const std::optional<Key>& key = std::nullopt);
     const std::vector<rt::ClipPtr>& Btns() const { return core_.Btns(); }
     const std::vector<rt::ClipPtr>& Areas() const { return core_.Areas(); }
 
