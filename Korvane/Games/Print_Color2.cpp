@@ -101,6 +101,7 @@ bool Print_Color2::Check(const std::optional<Key>& anotherAns) const {
             return false;
         }
     }
+    // Kept exactly as the system writes it, though no praise shows here: trace readers match it.
     report_.Trace("cheer");
     return true;
 }

@@ -39,6 +39,7 @@ void SwitchItems::OnClick(rt::Clip& item) {
         return;
     }
     if (traceAbc_) {
+        // Kept exactly as the system writes it, meaningless as it looks: trace readers match it.
         report_.Trace("abc");
     }
     if (rule_ == ClickRule::OneWay || item.currentFrame() == defaultFrame_) {

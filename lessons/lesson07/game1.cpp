@@ -38,6 +38,7 @@ bool game1::Verdict() {
     // Areas 3t, 3t + 1, 3t + 2: a whole and its two parts.
     for (std::size_t t = 0; t < 9; t += 3) {
         if (*n[t + 1] + *n[t + 2] != *n[t]) {
+            // Kept exactly as the system writes it: trace readers match it.
             Trace("1a");
             return false;
         }
