@@ -16,12 +16,12 @@ namespace lessons::lesson04 {
 
 using Korvane::Common;
 
-// March 16 Friday, June 12 Sunday, September 23 Tuesday, November 14 Wednesday: month, day and
-// weekday character for each date.
+// March 16 Friday, June 12 Tuesday, September 23 Sunday, November 14 Wednesday: month, day and
+// weekday character for each date, all in the year whose March the lesson's scene shows.
 baobao::baobao()
     : NumberDragScreen({.label = Common::lbBaobao, .title = true, .check = true},
                        {.labels = {3, 6, 9, 11, 12, 14, 16, 23, "二", "三", "五", "日"},
-                        .key = {3, 16, "五", 6, 12, "日", 9, 23, "二", 11, 14, "三"}}) {}
+                        .key = {3, 16, "五", 6, 12, "二", 9, 23, "日", 11, 14, "三"}}) {}
 
 // Cards Wednesday, Monday, Thursday, Tuesday onto the places 1st to 4th.
 game2::game2()

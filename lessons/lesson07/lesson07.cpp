@@ -61,8 +61,8 @@ game4::game4()
                    .check = true},
                   {.pieces = "b", .areas = "btn", .key = {2, 5, 0, 4, 1, 3}}) {}
 
-// Twenty-seven wholes of two parts each; no number more than twice, so the limit of four
-// leaves spares, and 18 is never needed.
+// Twenty-seven wholes of two parts each: 9 to 17, three times each, so the limit of four leaves
+// spares and 1 to 8 and 18 are never needed.
 game5::game5()
     : NumberCopyScreen({.label = Common::lbGame5,
                         .prev = Common::lbGame4,
@@ -70,8 +70,8 @@ game5::game5()
                         .check = true},
                        {.labels = NumberLabels(1, 18),
                         .limits = std::vector<int>(18, 4),
-                        .key = {12, 5, 17, 9,  14, 3,  11, 7,  16, 8, 13, 2, 15, 6,
-                                10, 4, 1,  12, 9,  14, 5,  11, 16, 7, 13, 8, 10}}) {}
+                        .key = {12, 15, 9,  17, 11, 14, 10, 16, 13, 14, 10, 16, 9, 13,
+                                17, 12, 11, 15, 11, 17, 13, 15, 10, 12, 16, 9,  14}}) {}
 
 // 10 is 4 and _ (6), 18 is 4 and _ (14), 9 is 8 and _ (1), 17 is 7 and _ (10), 5 is 2 and _ (3),
 // 16 is 9 and _ (7).

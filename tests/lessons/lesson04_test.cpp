@@ -24,11 +24,13 @@ constexpr int kWed = 9;
 constexpr int kFri = 10;
 constexpr int kSun = 11;
 
-// baobao: March 16 Friday, June 12 Sunday, September 23 Tuesday, November 14 Wednesday.
-std::vector<Step> Dates(int leaveOut = -1) {
-    const std::vector<Step> all = {Put(3, 0),     Put(16, 1),    Tile(kFri, 2), Put(6, 3),
-                                   Put(12, 4),    Tile(kSun, 5), Put(9, 6),     Put(23, 7),
-                                   Tile(kTue, 8), Put(11, 9),    Put(14, 10),   Tile(kWed, 11)};
+// baobao: March 16 Friday, June 12 Tuesday, September 23 Sunday, November 14 Wednesday (the
+// weekdays of June and September may be given otherwise).
+std::vector<Step> Dates(int leaveOut = -1, int juneWeekday = kTue, int septemberWeekday = kSun) {
+    const std::vector<Step> all = {Put(3, 0),  Put(16, 1),  Tile(kFri, 2),
+                                   Put(6, 3),  Put(12, 4),  Tile(juneWeekday, 5),
+                                   Put(9, 6),  Put(23, 7),  Tile(septemberWeekday, 8),
+                                   Put(11, 9), Put(14, 10), Tile(kWed, 11)};
     std::vector<Step> steps;
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         if (i != leaveOut) {
@@ -59,16 +61,18 @@ const ScriptScenario kPlays[] = {
     {"baobao", "the last weekday left at home", Dates(11), "", kTryAgain},
     {"baobao",
      "the month and the day of March 16 swapped",
-     {Put(16, 0), Put(3, 1), Tile(kFri, 2), Put(6, 3), Put(12, 4), Tile(kSun, 5), Put(9, 6),
-      Put(23, 7), Tile(kTue, 8), Put(11, 9), Put(14, 10), Tile(kWed, 11)},
+     {Put(16, 0), Put(3, 1), Tile(kFri, 2), Put(6, 3), Put(12, 4), Tile(kTue, 5), Put(9, 6),
+      Put(23, 7), Tile(kSun, 8), Put(11, 9), Put(14, 10), Tile(kWed, 11)},
      "",
      kTryAgain},
     {"baobao",
      "March with the day of June",
-     {Put(3, 0), Put(12, 1), Tile(kFri, 2), Put(6, 3), Put(16, 4), Tile(kSun, 5), Put(9, 6),
-      Put(23, 7), Tile(kTue, 8), Put(11, 9), Put(14, 10), Tile(kWed, 11)},
+     {Put(3, 0), Put(12, 1), Tile(kFri, 2), Put(6, 3), Put(16, 4), Tile(kTue, 5), Put(9, 6),
+      Put(23, 7), Tile(kSun, 8), Put(11, 9), Put(14, 10), Tile(kWed, 11)},
      "",
      kTryAgain},
+    {"baobao", "June 12 a Sunday and September 23 a Tuesday, which that year rules out",
+     Dates(-1, kSun, kTue), "", kTryAgain},
     {"game1", "places and links", {}, kMonths + kWeekend + kMonthLinks, kPraise},
     {"game1",
      "Sunday before Saturday",

@@ -37,8 +37,14 @@ std::vector<Step> Copies(int label, int n) {
     return steps;
 }
 
-const std::vector<int> kGame5 = {12, 5, 17, 9,  14, 3,  11, 7,  16, 8, 13, 2, 15, 6,
-                                 10, 4, 1,  12, 9,  14, 5,  11, 16, 7, 13, 8, 10};
+// `numbers` with the entry at `area` left empty.
+std::vector<int> Without(std::vector<int> numbers, std::size_t area) {
+    numbers[area] = -1;
+    return numbers;
+}
+
+const std::vector<int> kGame5 = {12, 15, 9,  17, 11, 14, 10, 16, 13, 14, 10, 16, 9, 13,
+                                 17, 12, 11, 15, 11, 17, 13, 15, 10, 12, 16, 9,  14};
 
 const ScriptScenario kPlays[] = {
     {"game1", "three true splits", Numbers({15, 6, 9, 15, 2, 13, 12, 5, 7}), "", kPraise},
@@ -65,9 +71,7 @@ const ScriptScenario kPlays[] = {
     {"game4", "9 + 4 and 6 + 5 swapped", {}, Placed("b", "btn", {0, 4, 2, 5, 3, 1}), kTryAgain},
     {"game4", "one card left at home", {}, Placed("b", "btn", {2, 4, 0, 5, 3, -1}), kTryAgain},
     {"game5", "all twenty-seven wholes", Numbers(kGame5), "", kPraise},
-    {"game5", "one whole left empty", Numbers({12, 5, 17, 9,  14, 3,  11, 7,  16, 8,  13, 2, 15, 6,
-                                               10, 4, 1,  12, 9,  14, 5,  11, 16, -1, 13, 8, 10}),
-     "", kTryAgain},
+    {"game5", "one whole left empty", Numbers(Without(kGame5, 23)), "", kTryAgain},
     {"game5", "a later 13 over the 12", Then(Numbers(kGame5), {Put(13, 0)}), "", kTryAgain},
     {"game5", "a number hides after its fourth copy",
      Then(Copies(18, 3), {Shown(18), Off(18, 900, 540), Hidden(18), Shown(17)}), "",
