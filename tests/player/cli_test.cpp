@@ -21,9 +21,18 @@ struct CliCase {
 TEST(PlayerCommandLine, OptionsScriptsAndStatuses) {
     const std::string tree = treeDir();
     const std::string script = std::string(VOLUME8_TEST_DATA) + "/scripts/bogus.play";
-    const std::string start = "load: index.json\nloaded: index.json\n";
+    // The tree's classes exist only in the tests that register them on a Player of their own:
+    // the command line names each of them once.
+    const std::string start =
+        "load: index.json\n"
+        "trace: class test.Shell of symbol Shell is not registered\n"
+        "trace: class test.KeepPiece of symbol Piece is not registered\n"
+        "trace: class test.CopyOnPress of symbol Item is not registered\n"
+        "trace: class test.Exit of symbol Exit is not registered\n"
+        "loaded: index.json\n";
+    const std::string unregistered = "class test.Shell of symbol Shell is not registered\n";
     const CliCase cases[] = {
-        {{"--assets", tree}, "tick\n", 0, start, ""},
+        {{"--assets", tree}, "tick\n", 0, start, unregistered},
         {{"--assets=" + tree, "--seed=5", "-"},
          "tick\nclick shell/nothing\ntick\n",
          2,

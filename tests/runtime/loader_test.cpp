@@ -107,7 +107,7 @@ TEST(Loader, FailuresNeverComplete) {
         const char* what;
         std::string url;
         std::vector<std::string> traceFragments;  // of the one trace line; none: no trace
-        std::string report;                       // the one report; "": none
+        std::string report;                       // the one report; "": the trace line
     };
     const Case cases[] = {
         {"missing file", "Volume8/nothing.json", {}, "cannot open module Volume8/nothing.json"},
@@ -131,7 +131,9 @@ TEST(Loader, FailuresNeverComplete) {
         EXPECT_FALSE(w.loader->loaded()) << c.what;
         EXPECT_EQ(w.loader->numChildren(), 0u) << c.what;
         if (c.report.empty()) {
-            EXPECT_TRUE(w.host.reports.empty()) << c.what;
+            // A damaged or refused module is reported too, once, in the words of its trace line.
+            ASSERT_FALSE(w.host.traces.empty()) << c.what;
+            EXPECT_EQ(w.host.reports, std::vector<std::string>{w.host.traces[0]}) << c.what;
         } else {
             EXPECT_EQ(w.host.reports, std::vector<std::string>{c.report}) << c.what;
         }
