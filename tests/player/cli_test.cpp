@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +66,24 @@ TEST(PlayerCommandLine, OptionsScriptsAndStatuses) {
         }
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     }
+}
+
+// Like a missing shell module: status 1 before any command, the file and the fault named.
+TEST(PlayerCommandLine, AMalformedShellModuleFailsTheStartNamingTheFileAndTheFault) {
+    const std::filesystem::path tree = std::filesystem::temp_directory_path() /
+                                       ("volume8-play-malformed-" + std::to_string(getpid()));
+    std::filesystem::create_directories(tree);
+    std::ofstream(tree / "index.json") << "{\"format\": ";
+    std::istringstream in("tick\nclick shell/btn0\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--assets", tree.string()}, in, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("volume8-play: the shell module " + (tree / "index.json").string() +
+                             " is malformed: line 1, column"),
+              std::string::npos)
+        << err.str();
+    std::filesystem::remove_all(tree);
 }
 
 TEST(PlayerCommandLine, HelpPrintsTheUsage) {

@@ -149,6 +149,35 @@ TEST(Loader, FailuresNeverComplete) {
     }
 }
 
+TEST(Loader, AModuleReadBeforeCompletesOnTheNextTickFromWhatWasRead) {
+    LoaderWorld w;
+    testing_rt::ModuleBuilder b("Given");
+    b.box("Given", 10, 10).className = "test.Screen";
+    // No such file: the loader shows the module it was given and reads nothing.
+    w.loader->load("Volume8/given.json", b.get());
+    EXPECT_EQ(w.completes, 0);
+    w.runtime.tick();
+    EXPECT_EQ(w.completes, 1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Screen>(w.loader->content()));
+    EXPECT_EQ(w.loader->content()->module(), b.get());
+    EXPECT_EQ(w.host.log, (std::vector<std::string>{"loadStarted Volume8/given.json",
+                                                    "loadCompleted Volume8/given.json"}));
+    EXPECT_TRUE(w.host.reports.empty());
+}
+
+// A forgotten registration would give a screen that shows and does nothing, without a word.
+TEST(Loader, AClassThatIsNotRegisteredGivesAPlainClipNamedOnce) {
+    testing_rt::World w(kAssets);
+    for (int i = 0; i < 2; ++i) {
+        const ClipPtr root = w.runtime.loadModuleNow("Volume8/screen.json");
+        ASSERT_TRUE(root);
+        EXPECT_FALSE(std::dynamic_pointer_cast<Screen>(root));
+    }
+    const std::string line = "class test.Screen of symbol Screen is not registered";
+    EXPECT_EQ(w.host.reports, std::vector<std::string>{line});
+    EXPECT_EQ(w.host.traces, (std::vector<std::string>{line, line}));
+}
+
 TEST(Loader, PathsThatStayInsideAreResolved) {
     LoaderWorld w;
     EXPECT_EQ(w.runtime.resolve("Volume8/lession5/../Shared/x.mp3"),
