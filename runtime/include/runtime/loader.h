@@ -12,7 +12,7 @@ namespace rt {
 // kComplete, on the loader) on a later tick, never inside load(); the root is then the loader's
 // child. A missing file never completes; a malformed one never completes and writes one trace
 // line naming the file and the fault. A path that leaves the asset root is refused with a trace
-// line.
+// line. Both are also reported once to the host (Runtime::fault), as a missing file is.
 class Loader : public Clip {
   public:
     explicit Loader(Runtime& runtime);
