@@ -95,36 +95,40 @@ void MenuBase::Load(const std::string& url) {
     }
     auto loaderSlot = std::make_shared<std::weak_ptr<rt::Loader>>();
     std::weak_ptr<MenuBase> weak = Self();
-    const std::string file = url + std::string(rt::kModuleExtension);
-    auto ld = Service().LoadSwf(file, host, [weak, loaderSlot, file](const rt::ClipPtr& root) {
-        auto menu = weak.lock();
-        if (!menu || !root) {
-            return;
-        }
-        // Without a class the screen shows and nothing on it answers, not even Return.
-        if (const rt::SymbolData* symbol = root->symbol(); symbol && symbol->className.empty()) {
-            menu->Service().runtime().fault("screen module " + file + ": its root names no class");
-        }
-        const std::shared_ptr<rt::Loader> loader = loaderSlot->lock();
-        std::erase(menu->pending_, loader);
-        rt::ClipPtr shownBox = menu->container.lock();
-        rt::ClipPtr screens = shownBox ? shownBox->childByName("host") : nullptr;
-        if (!screens) {
-            return;
-        }
-        menu->shownLoader_ = loader;
-        shownBox->setVisible(true);
-        // The screen being replaced is disposed of: nothing it runs may outlive its visit.
-        // Loaders still loading are left to complete in turn.
-        rt::Runtime& runtime = menu->Service().runtime();
-        for (const rt::ClipPtr& child : std::vector<rt::ClipPtr>(screens->children())) {
-            if (!dynamic_cast<rt::Loader*>(child.get())) {
-                runtime.stopTree(*child);
+    auto ld = Service().LoadSwf(
+        url + std::string(rt::kModuleExtension), host,
+        [weak, loaderSlot, url](const rt::ClipPtr& root) {
+            auto menu = weak.lock();
+            if (!menu || !root) {
+                return;
             }
-        }
-        screens->removeChildren();
-        screens->addChild(root);
-    });
+            // Without a class the screen shows and nothing on it answers, not even Return.
+            if (const rt::SymbolData* symbol = root->symbol();
+                symbol && symbol->className.empty()) {
+                menu->Service().runtime().fault("screen module " + url +
+                                                std::string(rt::kModuleExtension) +
+                                                ": its root names no class");
+            }
+            const std::shared_ptr<rt::Loader> loader = loaderSlot->lock();
+            std::erase(menu->pending_, loader);
+            rt::ClipPtr shownBox = menu->container.lock();
+            rt::ClipPtr screens = shownBox ? shownBox->childByName("host") : nullptr;
+            if (!screens) {
+                return;
+            }
+            menu->shownLoader_ = loader;
+            shownBox->setVisible(true);
+            // The screen being replaced is disposed of: nothing it runs may outlive its visit.
+            // Loaders still loading are left to complete in turn.
+            rt::Runtime& runtime = menu->Service().runtime();
+            for (const rt::ClipPtr& child : std::vector<rt::ClipPtr>(screens->children())) {
+                if (!dynamic_cast<rt::Loader*>(child.get())) {
+                    runtime.stopTree(*child);
+                }
+            }
+            screens->removeChildren();
+            screens->addChild(root);
+        });
     *loaderSlot = ld;
     pending_.push_back(std::move(ld));
 }
