@@ -102,8 +102,8 @@ Options:
   --help        this text
 
 Before the first command, the shell module )" +
-           shellModuleName() + R"( at the asset root is loaded and one tick runs, so
-that the shell is up.
+           shellModuleName() + R"( at the asset root is loaded and one tick
+runs, so that the shell is up.
 
 Commands, one a line ("#" starts a comment, blank lines are ignored):
   tick [N]        N frame ticks (default 1); a pending load completes on the next tick
