@@ -72,7 +72,10 @@ TEST(DamagedTree, EachFaultOfAMenuOrScreenIsReportedOnceWithoutTheTrace) {
              {"loaded: " + kLesson + "caidan.json", "load: " + kLesson + "baobao.json"}) {
             EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), line), 2) << line;
         }
-        ASSERT_EQ(player.reports().size(), 1u) << diagnostics.str();
+        EXPECT_EQ(player.reports().size(), 1u) << diagnostics.str();
+        if (player.reports().size() != 1) {
+            continue;
+        }
         EXPECT_EQ(player.reports()[0].rfind(c.report, 0), 0u) << player.reports()[0];
         EXPECT_EQ(diagnostics.str(), player.reports()[0] + "\n");
     }
