@@ -65,7 +65,7 @@ void Index::init() {
         PlayAnime();
         SetLogo(false);
     } catch (const Korvane::MissingClip& missing) {
-        runtime()->trace("Index: missing clip " + missing.clip());
+        runtime()->fault("Index: missing clip " + missing.clip());
     }
 }
 

@@ -24,7 +24,7 @@ void MenuBase::InitGame(const rt::ClipPtr& _container) {
         InitUI();
         InitEvents();
     } catch (const MissingClip& missing) {
-        Service().runtime().trace("caidan: missing clip " + missing.clip());
+        Service().runtime().fault("caidan: missing clip " + missing.clip());
         return;
     }
     PlayIntro(true);
@@ -82,16 +82,24 @@ void MenuBase::Load(const std::string& url) {
     rt::ClipPtr box = container.lock();
     rt::ClipPtr host = box ? box->childByName("host") : nullptr;
     if (!host) {
-        Service().runtime().trace("caidan: missing clip host");
+        Service().runtime().fault("caidan: missing clip host");
         return;
     }
     auto loaderSlot = std::make_shared<std::weak_ptr<rt::Loader>>();
     std::weak_ptr<MenuBase> weak = Self();
     auto ld = Service().LoadSwf(
-        url + std::string(rt::kModuleExtension), host, [weak, loaderSlot](const rt::ClipPtr& root) {
+        url + std::string(rt::kModuleExtension), host,
+        [weak, loaderSlot, url](const rt::ClipPtr& root) {
             auto menu = weak.lock();
             if (!menu || !root) {
                 return;
+            }
+            // Without a class the screen shows and nothing on it answers, not even Return.
+            if (const rt::SymbolData* symbol = root->symbol();
+                symbol && symbol->className.empty()) {
+                menu->Service().runtime().fault("screen module " + url +
+                                                std::string(rt::kModuleExtension) +
+                                                ": its root names no class");
             }
             const std::shared_ptr<rt::Loader> loader = loaderSlot->lock();
             std::erase(menu->pending_, loader);

@@ -28,7 +28,7 @@ void Screen::init(rt::Event* /*e*/) {
         PlayTitle(setup_.title);
         InitGame();
     } catch (const MissingClip& missing) {
-        Trace(ScreenName() + ": missing clip " + missing.clip());
+        Service().runtime().fault(ScreenName() + ": missing clip " + missing.clip());
     }
 }
 
@@ -64,7 +64,8 @@ std::function<void()> Screen::Bind(std::function<void(Screen&)> fn) {
         try {
             fn(screen);
         } catch (const MissingClip& missing) {
-            screen.Trace(screen.ScreenName() + ": missing clip " + missing.clip());
+            screen.Service().runtime().fault(screen.ScreenName() + ": missing clip " +
+                                             missing.clip());
         }
     };
 }

@@ -45,7 +45,7 @@ class Screen : public Base {
     // is added to the stage.
     void constructed() override;
     // Runs once: label, standard wiring, title, mechanics. A missing placed clip stops it at
-    // that step with a trace line naming the screen and the clip.
+    // that step with a trace line naming the screen and the clip, also reported once.
     void init(rt::Event* e = nullptr);
 
     const Setup& setup() const { return setup_; }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "player/Player.h"
+#include "system/shell.h"
 
 #ifndef VOLUME8_DEFAULT_ASSETS
 #define VOLUME8_DEFAULT_ASSETS "assets"
@@ -100,7 +101,8 @@ Options:
   --seed N      seed of the random source, a whole number
   --help        this text
 
-Before the first command, the shell module index.json at the asset root is loaded and one tick
+Before the first command, the shell module )" +
+           shellModuleName() + R"( at the asset root is loaded and one tick
 runs, so that the shell is up.
 
 Commands, one a line ("#" starts a comment, blank lines are ignored):
@@ -132,13 +134,15 @@ Output, on standard output, one line for each thing that happens, in order:
   fullscreen      full screen is requested
   quit            quitting is requested; the player then stops and runs no further command
   error: ...      the script stopped at a bad line or a path that names no clip (see below)
-Paths are relative to the asset root. Files that the runtime reports missing are named on
-standard error.
+Paths are relative to the asset root. Files missing or damaged in the asset tree (a missing or
+malformed module, a path outside the tree, a class that is not registered, a placed clip a screen
+needs) are named on standard error, once each.
 
 Exit status:
   0  the end of the script, a quit command, or the system quitting
-  1  the asset tree or SCRIPT cannot be read, or the system failed in a command
-     ("error: line N: ..." names it)
+  1  the asset tree, its shell module or SCRIPT cannot be read (missing or malformed: standard
+     error names the file and the fault), or the system failed in a command ("error: line N:
+     ..." names it)
   2  a bad command line, an unknown command or a malformed line ("error: line N: REASON:
      LINE"), or an unknown path ("error: no clip PATH"); the script stops there
 )";
@@ -159,8 +163,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return Player::kOk;
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(cl.assets / Player::kShellModule, ec)) {
-        err << kProgram << ": no " << Player::kShellModule << " in " << cl.assets.string() << "\n";
+    if (!std::filesystem::is_regular_file(cl.assets / shellModuleName(), ec)) {
+        err << kProgram << ": no " << shellModuleName() << " in " << cl.assets.string() << "\n";
         return Player::kFailure;
     }
     std::ifstream file;
@@ -174,6 +178,12 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         script = &file;
     }
     Player player({.assets = cl.assets, .seed = cl.seed, .out = &out, .diagnostics = &err});
+    try {
+        player.start();
+    } catch (const Player::ShellError& e) {
+        err << kProgram << ": " << e.what() << "\n";
+        return Player::kFailure;
+    }
     return player.run(*script);
 }
 

@@ -11,9 +11,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "player/registry.h"
 #include "runtime/loader.h"
 #include "runtime/recording_sound.h"
+#include "system/classes.h"
+#include "system/shell.h"
 
 namespace volume8 {
 
@@ -175,17 +176,11 @@ struct Player::Impl {
     }
 
     void start() {
-        shellLoader = std::make_shared<rt::Loader>(runtime);
-        // The shell module carries the stage's size and frame rate.
-        shellLoader->addListener(rt::events::kComplete, [this](rt::Event&) {
-            const auto& root = shellLoader->content();
-            if (root && root->module() && root->module()->stage) {
-                runtime.setStageInfo(*root->module()->stage);
-            }
-        });
-        runtime.stage().addChild(shellLoader);
-        shellLoader->load(kShellModule);
-        runtime.tick();
+        const ShellModule shell = readShellModule(options.assets);
+        if (!shell.module) {
+            throw ShellError(shell.error);
+        }
+        shellLoader = startShell(runtime, shell);
     }
 
     rt::ClipPtr shellRoot() const {

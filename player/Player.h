@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,6 @@ class Player {
     static constexpr int kOk = 0;
     static constexpr int kFailure = 1;      // the system threw while running a command
     static constexpr int kScriptError = 2;  // bad command, malformed line, unknown path
-    static constexpr const char* kShellModule = "index.json";
 
     struct Options {
         std::filesystem::path assets;
@@ -55,9 +55,16 @@ class Player {
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    // Adds the shell's loader to the stage, starts loading the shell module and ticks once, so
-    // that the shell is up when the first command runs. The first run() does it when it has not
-    // been done; register extra classes in runtime().classes() before.
+    // The shell module is missing or cannot be started; what() names the file and the fault.
+    class ShellError : public std::runtime_error {
+      public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Starts the shell as the launcher does (volume8::startShell), so that it is up when the
+    // first command runs; throws ShellError when its module is missing or damaged. The first
+    // run() does it when it has not been done; register extra classes in runtime().classes()
+    // before.
     void start();
     bool started() const;
 

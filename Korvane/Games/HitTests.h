@@ -10,7 +10,8 @@ namespace Korvane::Games {
 
 // The kit's hit tests. Points are registration points (a clip's x and y in its parent) handed
 // to tests that take stage coordinates, unconverted: this holds because the screen root and the
-// copy host sit at the stage origin, unscaled and unturned (CoordinateRuleHolds).
+// copy host sit at the stage origin, unscaled and unturned (their concatenated matrix is the
+// identity), as every drop and check of the kit assumes.
 class HitTests {
   public:
     enum class Test { Box, Shape };
@@ -41,12 +42,6 @@ class HitTests {
     // Snap: the piece's registration point onto the area's.
     static void SnapOnto(rt::Clip& piece, const rt::Clip& area) {
         piece.setPosition({area.x(), area.y()});
-    }
-
-    // Whether `clip` (the screen root, the copy host) maps its coordinates to the stage's
-    // unchanged, which the tests above rely on.
-    static bool CoordinateRuleHolds(const rt::Clip& clip) {
-        return clip.concatenatedMatrix() == rt::Matrix{};
     }
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/classes.h"
 #include "app/frame_clock.h"
 #include "app/mixer_sound.h"
 #include "app/renderer.h"
-#include "app/shell_module.h"
+#include "system/classes.h"
+#include "system/shell.h"
 
 namespace app {
 
@@ -213,8 +213,8 @@ void Application::handle(const SDL_Event& event) {
 int Application::run() {
     // Everything that can be checked without a window is checked first, so a broken tree
     // never shows a black window.
-    const ShellModuleInfo shell = inspectShellModule(options_.assets);
-    if (!shell.error.empty()) {
+    const volume8::ShellModule shell = volume8::readShellModule(options_.assets);
+    if (!shell.module) {
         return fail(shell.error);
     }
     stageInfo_ = shell.stage;
@@ -230,16 +230,10 @@ int Application::run() {
     renderer_ = std::make_unique<Renderer>(reporter);
     runtime_ = std::make_unique<rt::Runtime>(options_.assets, *this, *sound_);
     runtime_->setTracing(options_.trace);
-    runtime_->setStageInfo(stageInfo_);
-    registerClasses(runtime_->classes());
-
-    rt::ClipPtr root = runtime_->loadModuleNow(shellModuleName());
-    if (!root) {
-        return fail("the shell module " + (options_.assets / shellModuleName()).string() +
+    volume8::registerClasses(runtime_->classes());
+    if (!volume8::startShell(*runtime_, shell)->loaded()) {
+        return fail("the shell module " + (options_.assets / volume8::shellModuleName()).string() +
                     " could not be started");
-    }
-    if (root->parent() == nullptr) {
-        runtime_->stage().addChild(root);
     }
 
     drawFrame(true);

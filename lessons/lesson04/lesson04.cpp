@@ -68,7 +68,8 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{1, 1},
                        .rotate = 15,
                        .labels = std::nullopt,
-                       .setTop = false}) {}
+                       .setTop = false,
+                       .restartAfterInit = true}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

@@ -41,7 +41,8 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{3, 1},
                        .rotate = -1,
                        .labels = PanelLabels(),
-                       .setTop = false}) {}
+                       .setTop = false,
+                       .restartAfterInit = true}) {}
 
 // Cards: 4, 4, 7 and 2 dots; places "2", "7", "4", "4".
 game2::game2()

@@ -34,7 +34,8 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{2, 1},
                        .rotate = -1,
                        .labels = TextLabels(1, 20),
-                       .setTop = false}) {}
+                       .setTop = false,
+                       .restartAfterInit = true}) {}
 
 // 10 and 5, 10 and 1, 10 and 8, 10 and 5, 10 and 4.
 game2::game2()

@@ -29,7 +29,8 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{1, 2},
                        .rotate = 45,
                        .labels = std::nullopt,
-                       .setTop = false}) {}
+                       .setTop = false,
+                       .restartAfterInit = true}) {}
 
 // Frame 2 unmarked, frame 1 marked: the first picture is the answer.
 game3::game3()

@@ -10,8 +10,9 @@ CopyPanelScreen::CopyPanelScreen(Setup setup, Panel config)
 void CopyPanelScreen::InitGame() {
     game.InitGame(config_.count, "btn", config_.limits, Root(), config_.scales, config_.rotate,
                   config_.labels, config_.setTop);
-    // Panel screens reset once more after configuring, so they start with the panel hidden.
-    game.Restart();
+    if (config_.restartAfterInit) {
+        game.Restart();
+    }
 }
 
 void CopyPanelScreen::Restart() {

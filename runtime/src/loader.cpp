@@ -12,6 +12,10 @@ Loader::Loader(Runtime& runtime) {
 Loader::~Loader() = default;
 
 void Loader::load(std::string url) {
+    load(std::move(url), nullptr);
+}
+
+void Loader::load(std::string url, std::shared_ptr<const ModuleData> module) {
     Runtime* r = runtime();
     if (content_) {
         unload();
@@ -22,13 +26,13 @@ void Loader::load(std::string url) {
         return;
     }
     r->host().loadStarted(url_);
-    const auto file = r->resolve(url_);
+    const auto file = r->impl_->resolveModule(url_);
     auto self = std::static_pointer_cast<Loader>(weak_from_this().lock());
     if (!file || !self) {
         return;
     }
     pendingLoad_ = r->impl_->nextLoadId++;
-    r->impl_->loads.push_back({pendingLoad_, self, url_, *file});
+    r->impl_->loads.push_back({pendingLoad_, self, url_, *file, std::move(module)});
 }
 
 void Loader::unload() {

@@ -39,6 +39,19 @@ void Runtime::Impl::reportOnce(const std::string& line) {
     }
 }
 
+std::string Runtime::Impl::refusedPath(std::string_view url) {
+    return "refused path " + std::string(url) + ": outside the asset root";
+}
+
+std::optional<std::filesystem::path> Runtime::Impl::resolveModule(const std::string& url) {
+    auto file = rt.resolve(url);
+    if (!file) {
+        // A module the tree names outside itself is a damaged tree, reported like a missing file.
+        reportOnce(refusedPath(url));
+    }
+    return file;
+}
+
 std::shared_ptr<const ModuleData> Runtime::Impl::readModule(const std::string& url,
                                                             const std::filesystem::path& file) {
     std::error_code ec;
@@ -54,11 +67,11 @@ std::shared_ptr<const ModuleData> Runtime::Impl::readModule(const std::string& u
     text << in.rdbuf();
     ModuleParseResult parsed = parseModule(text.str());
     if (!parsed.module) {
-        rt.trace("malformed module " + url + ": " + parsed.error);
+        rt.fault("malformed module " + url + ": " + parsed.error);
         return nullptr;
     }
     if (parsed.module->symbols.find(parsed.module->root) == parsed.module->symbols.end()) {
-        rt.trace("malformed module " + url + ": /root: no symbol \"" + parsed.module->root + "\"");
+        rt.fault("malformed module " + url + ": /root: no symbol \"" + parsed.module->root + "\"");
         return nullptr;
     }
     std::erase_if(timelines, [](const auto& entry) { return entry.second.module.expired(); });
@@ -160,7 +173,7 @@ void Runtime::tick() {
             continue;
         }
         loader->pendingLoad_ = 0;
-        auto module = impl_->readModule(load.url, load.file);
+        auto module = load.module ? std::move(load.module) : impl_->readModule(load.url, load.file);
         if (!module) {
             continue;
         }
@@ -249,6 +262,11 @@ void Runtime::trace(std::string_view line) {
     }
 }
 
+void Runtime::fault(std::string_view line) {
+    trace(line);
+    impl_->reportOnce(std::string(line));
+}
+
 // --- modules ---------------------------------------------------------------------------------
 
 std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
@@ -274,7 +292,7 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
         inside /= part;
     }
     if (escapes) {
-        trace("refused path " + std::string(url) + ": outside the asset root");
+        trace(Impl::refusedPath(url));
         return std::nullopt;
     }
     return assetRoot_ / inside;
@@ -282,7 +300,7 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
 
 ClipPtr Runtime::loadModuleNow(const std::string& url) {
     host_->loadStarted(url);
-    const auto file = resolve(url);
+    const auto file = impl_->resolveModule(url);
     if (!file) {
         return nullptr;
     }
@@ -317,6 +335,9 @@ ClipPtr Runtime::instantiate(const std::shared_ptr<const ModuleData>& module,
     if (!symbol.className.empty()) {
         if (const ClipFactory* factory = classes_.find(symbol.className)) {
             clip = (*factory)();
+        } else {
+            // A plain clip in its place shows and does nothing: a forgotten registration.
+            fault("class " + symbol.className + " of symbol " + symbol.name + " is not registered");
         }
     }
     if (!clip) {

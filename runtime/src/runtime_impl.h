@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/runtime.h"
@@ -39,11 +40,15 @@ struct Runtime::Impl {
         std::weak_ptr<Loader> loader;
         std::string url;
         std::filesystem::path file;
+        std::shared_ptr<const ModuleData> module;  // already read: the file is not read again
     };
     std::vector<PendingLoad> loads;
     std::uint64_t nextLoadId = 1;
     std::set<std::string> reported;
     void reportOnce(const std::string& line);
+    static std::string refusedPath(std::string_view url);
+    // resolve() for a module file: a refused path is also reported.
+    std::optional<std::filesystem::path> resolveModule(const std::string& url);
     // Reads and parses a module file; nullptr after reporting or tracing the failure.
     std::shared_ptr<const ModuleData> readModule(const std::string& url,
                                                  const std::filesystem::path& file);

@@ -326,7 +326,6 @@ TEST(RendererReference, FixtureTree) {
     compareWithReference(scene, "fixture");
 }
 
-#ifdef VOLUME8_SAMPLE_TREE
 TEST(RendererReference, SampleTreeAtItsLastFrameWithEveryFrameOfTheSwatches) {
     apptest::StageScene scene(VOLUME8_SAMPLE_TREE);
     ASSERT_TRUE(scene.root);
@@ -343,6 +342,5 @@ TEST(RendererReference, SampleTreeAtItsLastFrameWithEveryFrameOfTheSwatches) {
     }
     compareWithReference(scene, "sample");
 }
-#endif
 
 }  // namespace

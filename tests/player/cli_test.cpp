@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,9 +25,18 @@ struct CliCase {
 TEST(PlayerCommandLine, OptionsScriptsAndStatuses) {
     const std::string tree = treeDir();
     const std::string script = std::string(VOLUME8_TEST_DATA) + "/scripts/bogus.play";
-    const std::string start = "load: index.json\nloaded: index.json\n";
+    // The tree's classes exist only in the tests that register them on a Player of their own:
+    // the command line names each of them once.
+    const std::string start =
+        "load: index.json\n"
+        "trace: class test.Shell of symbol Shell is not registered\n"
+        "trace: class test.KeepPiece of symbol Piece is not registered\n"
+        "trace: class test.CopyOnPress of symbol Item is not registered\n"
+        "trace: class test.Exit of symbol Exit is not registered\n"
+        "loaded: index.json\n";
+    const std::string unregistered = "class test.Shell of symbol Shell is not registered\n";
     const CliCase cases[] = {
-        {{"--assets", tree}, "tick\n", 0, start, ""},
+        {{"--assets", tree}, "tick\n", 0, start, unregistered},
         {{"--assets=" + tree, "--seed=5", "-"},
          "tick\nclick shell/nothing\ntick\n",
          2,
@@ -53,6 +66,24 @@ TEST(PlayerCommandLine, OptionsScriptsAndStatuses) {
         }
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     }
+}
+
+// Like a missing shell module: status 1 before any command, the file and the fault named.
+TEST(PlayerCommandLine, AMalformedShellModuleFailsTheStartNamingTheFileAndTheFault) {
+    const std::filesystem::path tree = std::filesystem::temp_directory_path() /
+                                       ("volume8-play-malformed-" + std::to_string(getpid()));
+    std::filesystem::create_directories(tree);
+    std::ofstream(tree / "index.json") << "{\"format\": ";
+    std::istringstream in("tick\nclick shell/btn0\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--assets", tree.string()}, in, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("volume8-play: the shell module " + (tree / "index.json").string() +
+                             " is malformed: line 1, column"),
+              std::string::npos)
+        << err.str();
+    std::filesystem::remove_all(tree);
 }
 
 TEST(PlayerCommandLine, HelpPrintsTheUsage) {

@@ -27,7 +27,12 @@ TEST(PlayerOutput, StartIsPartOfTheFirstRun) {
     EXPECT_FALSE(player.started());
     auto result = player.run("tick");
     EXPECT_EQ(result.status, Player::kOk);
-    EXPECT_EQ(result.lines, (Lines{"load: index.json", "loaded: index.json"}));
+    EXPECT_EQ(
+        result.lines,
+        (Lines{"load: index.json", "trace: class test.Shell of symbol Shell is not registered",
+               "trace: class test.KeepPiece of symbol Piece is not registered",
+               "trace: class test.CopyOnPress of symbol Item is not registered",
+               "trace: class test.Exit of symbol Exit is not registered", "loaded: index.json"}));
     EXPECT_EQ(player.runtime().tickCount(), 2u);
 }
 

@@ -107,7 +107,7 @@ TEST(Loader, FailuresNeverComplete) {
         const char* what;
         std::string url;
         std::vector<std::string> traceFragments;  // of the one trace line; none: no trace
-        std::string report;                       // the one report; "": none
+        std::string report;                       // the one report; "": the trace line
     };
     const Case cases[] = {
         {"missing file", "Volume8/nothing.json", {}, "cannot open module Volume8/nothing.json"},
@@ -131,7 +131,9 @@ TEST(Loader, FailuresNeverComplete) {
         EXPECT_FALSE(w.loader->loaded()) << c.what;
         EXPECT_EQ(w.loader->numChildren(), 0u) << c.what;
         if (c.report.empty()) {
-            EXPECT_TRUE(w.host.reports.empty()) << c.what;
+            // A damaged or refused module is reported too, once, in the words of its trace line.
+            ASSERT_FALSE(w.host.traces.empty()) << c.what;
+            EXPECT_EQ(w.host.reports, std::vector<std::string>{w.host.traces[0]}) << c.what;
         } else {
             EXPECT_EQ(w.host.reports, std::vector<std::string>{c.report}) << c.what;
         }
@@ -145,6 +147,35 @@ TEST(Loader, FailuresNeverComplete) {
             }
         }
     }
+}
+
+TEST(Loader, AModuleReadBeforeCompletesOnTheNextTickFromWhatWasRead) {
+    LoaderWorld w;
+    testing_rt::ModuleBuilder b("Given");
+    b.box("Given", 10, 10).className = "test.Screen";
+    // No such file: the loader shows the module it was given and reads nothing.
+    w.loader->load("Volume8/given.json", b.get());
+    EXPECT_EQ(w.completes, 0);
+    w.runtime.tick();
+    EXPECT_EQ(w.completes, 1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Screen>(w.loader->content()));
+    EXPECT_EQ(w.loader->content()->module(), b.get());
+    EXPECT_EQ(w.host.log, (std::vector<std::string>{"loadStarted Volume8/given.json",
+                                                    "loadCompleted Volume8/given.json"}));
+    EXPECT_TRUE(w.host.reports.empty());
+}
+
+// A forgotten registration would give a screen that shows and does nothing, without a word.
+TEST(Loader, AClassThatIsNotRegisteredGivesAPlainClipNamedOnce) {
+    testing_rt::World w(kAssets);
+    for (int i = 0; i < 2; ++i) {
+        const ClipPtr root = w.runtime.loadModuleNow("Volume8/screen.json");
+        ASSERT_TRUE(root);
+        EXPECT_FALSE(std::dynamic_pointer_cast<Screen>(root));
+    }
+    const std::string line = "class test.Screen of symbol Screen is not registered";
+    EXPECT_EQ(w.host.reports, std::vector<std::string>{line});
+    EXPECT_EQ(w.host.traces, (std::vector<std::string>{line, line}));
 }
 
 TEST(Loader, PathsThatStayInsideAreResolved) {

@@ -109,6 +109,10 @@ class Runtime {
     void setTracing(bool on) { tracing_ = on; }
     bool tracing() const { return tracing_; }
     void trace(std::string_view line);
+    // A fault of the asset tree (a damaged or refused module, a class that is not registered, a
+    // screen its module cannot set up): one trace line, and one report to Host::report for
+    // whoever installed the tree, who runs without the trace.
+    void fault(std::string_view line);
 
     // --- full screen and quit ----------------------------------------------------------------
     void requestFullScreen() { host_->requestFullScreen(); }

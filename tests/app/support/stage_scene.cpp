@@ -4,20 +4,19 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/classes.h"
-#include "app/shell_module.h"
+#include "system/classes.h"
+#include "system/shell.h"
 
 namespace apptest {
 
 StageScene::StageScene(const std::filesystem::path& tree) {
     runtime = std::make_unique<rt::Runtime>(tree, host, sound);
-    stage = app::inspectShellModule(tree).stage;
-    runtime->setStageInfo(stage);
+    const volume8::ShellModule shell = volume8::readShellModule(tree);
+    stage = shell.stage;
     runtime->setTracing(true);
-    app::registerClasses(runtime->classes());
-    root = runtime->loadModuleNow(app::shellModuleName());
-    if (root && root->parent() == nullptr) {
-        runtime->stage().addChild(root);
+    volume8::registerClasses(runtime->classes());
+    if (shell.module) {
+        root = volume8::startShell(*runtime, shell)->content();
     }
 }
 

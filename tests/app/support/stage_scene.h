@@ -23,8 +23,8 @@ class RecordingHost : public rt::Host {
     int quitRequests = 0;
 };
 
-// The shell module of an asset tree, started as the launcher starts it (classes registered,
-// root on the stage), without a window or sound.
+// The shell module of an asset tree, started as the launcher starts it (volume8::startShell),
+// without a window or sound.
 struct StageScene {
     explicit StageScene(const std::filesystem::path& tree);
     RecordingHost host;

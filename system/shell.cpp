@@ -1,18 +1,18 @@
-#include "app/shell_module.h"
+#include "system/shell.h"
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-namespace app {
+namespace volume8 {
 
 std::string shellModuleName() {
     return "index" + std::string(rt::kModuleExtension);
 }
 
-ShellModuleInfo inspectShellModule(const std::filesystem::path& assetRoot) {
-    ShellModuleInfo info;
+ShellModule readShellModule(const std::filesystem::path& assetRoot) {
+    ShellModule info;
     std::error_code ec;
     if (!std::filesystem::is_directory(assetRoot, ec)) {
         info.error = "the asset tree " + assetRoot.string() +
@@ -49,8 +49,19 @@ ShellModuleInfo inspectShellModule(const std::filesystem::path& assetRoot) {
     if (!std::isfinite(s.frameRate) || s.frameRate <= 0 || s.frameRate > 240) {
         info.error = "the shell module " + file.string() + " asks for a frame rate of " +
                      std::to_string(s.frameRate) + ", which cannot be kept";
+        return info;
     }
+    info.module = parsed.module;
     return info;
 }
 
-}  // namespace app
+std::shared_ptr<rt::Loader> startShell(rt::Runtime& runtime, const ShellModule& shell) {
+    runtime.setStageInfo(shell.stage);
+    auto loader = std::make_shared<rt::Loader>(runtime);
+    runtime.stage().addChild(loader);
+    loader->load(shellModuleName(), shell.module);
+    runtime.tick();
+    return loader;
+}
+
+}  // namespace volume8
