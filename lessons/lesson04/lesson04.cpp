@@ -68,8 +68,7 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{1, 1},
                        .rotate = 15,
                        .labels = std::nullopt,
-                       .setTop = false,
-                       .restartAfterInit = true}) {}
+                       .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

@@ -73,8 +73,7 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{1, 1.5},
                        .rotate = -1,
                        .labels = std::nullopt,
-                       .setTop = false,
-                       .restartAfterInit = true}) {}
+                       .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

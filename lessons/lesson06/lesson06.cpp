@@ -41,8 +41,7 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{3, 1},
                        .rotate = -1,
                        .labels = PanelLabels(),
-                       .setTop = false,
-                       .restartAfterInit = true}) {}
+                       .setTop = false}) {}
 
 // Cards: 4, 4, 7 and 2 dots; places "2", "7", "4", "4".
 game2::game2()

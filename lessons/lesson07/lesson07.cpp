@@ -34,8 +34,7 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{2, 1},
                        .rotate = -1,
                        .labels = TextLabels(1, 20),
-                       .setTop = false,
-                       .restartAfterInit = true}) {}
+                       .setTop = false}) {}
 
 // 10 and 5, 10 and 1, 10 and 8, 10 and 5, 10 and 4.
 game2::game2()

@@ -67,8 +67,7 @@ tanmi2::tanmi2()
            .scales = std::vector<double>{3, 1.2},
            .rotate = 15,
            .labels = TextLabels(1, 20),
-           .setTop = false,
-           .restartAfterInit = true}) {}
+           .setTop = false}) {}
 
 void registerClasses(rt::ClassRegistry& registry) {
     using Korvane::RegisterScreen;

@@ -29,8 +29,7 @@ tanmi2::tanmi2()
                        .scales = std::vector<double>{1, 2},
                        .rotate = 45,
                        .labels = std::nullopt,
-                       .setTop = false,
-                       .restartAfterInit = true}) {}
+                       .setTop = false}) {}
 
 // Frame 2 unmarked, frame 1 marked: the first picture is the answer.
 game3::game3()

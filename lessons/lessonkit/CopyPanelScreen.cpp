@@ -10,9 +10,8 @@ CopyPanelScreen::CopyPanelScreen(Setup setup, Panel config)
 void CopyPanelScreen::InitGame() {
     game.InitGame(config_.count, "btn", config_.limits, Root(), config_.scales, config_.rotate,
                   config_.labels, config_.setTop);
-    if (config_.restartAfterInit) {
-        game.Restart();
-    }
+    // Panel screens reset once more after configuring, so they start with the panel hidden.
+    game.Restart();
 }
 
 void CopyPanelScreen::Restart() {

@@ -10,8 +10,8 @@
 namespace lessons {
 
 // A copy-panel screen: Drag_Free_Copy_Tanmi3 on the palette btn0.. inside `panelHost`, which
-// `btnMenu` shows and hides; no verdict. The screen starts with the panel hidden (configuring
-// ends with the panel's restart).
+// `btnMenu` shows and hides; no verdict. The screen starts with the panel hidden: every panel
+// screen runs the panel's restart once more right after configuring it.
 class CopyPanelScreen : public Korvane::Screen {
   public:
     struct Panel {
@@ -21,9 +21,6 @@ class CopyPanelScreen : public Korvane::Screen {
         double rotate = -1;                                           // degrees per btnRotate click
         std::optional<Korvane::Games::Labels> labels = std::nullopt;  // of the first items
         bool setTop = false;
-        // Runs the panel's restart once more right after configuring it, which has already
-        // ended with one: only where the screen's own description asks for it.
-        bool restartAfterInit = false;
     };
 
     CopyPanelScreen(Setup setup, Panel config);
