@@ -139,7 +139,7 @@ void Application::drawFrame(bool force) {
     lastWidth_ = outW;
     lastHeight_ = outH;
     const FrameDamage damage =
-        renderer_->renderFrame(frame_.get(), runtime_->stage(), stageInfo_, box.scale, force);
+        renderer_->renderFrame(frame_.get(), runtime_->stage(), stageInfo_, force);
     if (damage.rects.empty()) {
         return;  // nothing changed (most frames of a screen waiting for the child)
     }

@@ -383,9 +383,11 @@ std::optional<rt::Rect> textExtent(cairo_t* cr, const rt::TextField& field,
         cairo_set_font_size(cr, layout.size);
         cairo_text_extents_t ink;
         cairo_glyph_extents(cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()), &ink);
-        if (ink.width > 0 && ink.height > 0) {
-            box = rt::unite(box, rt::Rect{field.box.x + ink.x_bearing, field.box.y + ink.y_bearing,
-                                          ink.width, ink.height});
+        // The bearings are measured from the first glyph's origin.
+        if (!run.glyphs.empty() && ink.width > 0 && ink.height > 0) {
+            box = rt::unite(box, rt::Rect{field.box.x + run.glyphs[0].x + ink.x_bearing,
+                                          field.box.y + run.glyphs[0].y + ink.y_bearing, ink.width,
+                                          ink.height});
         }
     }
     cairo_restore(cr);
@@ -456,9 +458,11 @@ void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
     cairo_restore(c);
 }
 
-void drawItem(cairo_t* cr, const DrawItem& item) {
+// `shiftY`: whole pixels the target's rows are moved by.
+void drawItem(cairo_t* cr, const DrawItem& item, int shiftY = 0) {
     const rt::Clip& clip = *item.clip;
-    setMatrix(cr, item.paint.matrix);
+    setMatrix(cr, shiftY == 0 ? item.paint.matrix
+                              : rt::Matrix::translation(0, shiftY) * item.paint.matrix);
     for (const rt::Shape* shape : clip.currentShapes()) {
         drawShape(cr, *shape, item.paint);
     }
@@ -470,9 +474,9 @@ void drawItem(cairo_t* cr, const DrawItem& item) {
     }
 }
 
-Paint rootPaint(double scale) {
+Paint rootPaint(double scaleX, double scaleY) {
     Paint root;
-    root.matrix = rt::Matrix{scale, 0, 0, scale, 0, 0};
+    root.matrix = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0};
     return root;
 }
 
@@ -492,7 +496,7 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
     cairo_fill(cr);
     setupContext(cr);
     Collector collector{text_, cr, {}};
-    collector.clip(stage, rootPaint(scale));
+    collector.clip(stage, rootPaint(scale, scale));
     for (const DrawItem& item : collector.items) {
         drawItem(cr, item);
     }
@@ -589,15 +593,21 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects) {
 }  // namespace
 
 FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage,
-                                  const rt::StageInfo& info, double scale, bool full) {
+                                  const rt::StageInfo& info, bool full) {
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
+    if (width <= 0 || height <= 0 || info.width <= 0 || info.height <= 0) {
+        return {};
+    }
     const PixelRect whole{0, 0, width, height};
     ContextPtr cr(cairo_create(target));
     setupContext(cr.get());
 
     Collector collector{text_, cr.get(), {}};
-    collector.clip(stage, rootPaint(scale));
+    // The stage fills the target to its last whole pixel: a stage edge inside a pixel would
+    // show the stage's background through that pixel, a seam beside the bars.
+    collector.clip(stage, rootPaint(static_cast<double>(width) / info.width,
+                                    static_cast<double>(height) / info.height));
     std::vector<DrawnRecord> drawn;
     drawn.reserve(collector.items.size());
     for (const DrawItem& item : collector.items) {
@@ -611,7 +621,7 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     }
 
     full = full || last_.target != target || last_.width != width || last_.height != height ||
-           last_.scale != scale || !(last_.info == info);
+           !(last_.info == info);
     std::vector<PixelRect> changed;
     if (!full) {
         // What each clip drew last time, by identity. A clip gone and a new one at its address
@@ -685,41 +695,55 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     }
     damage.full = full;
 
-    const double stageRight = info.width * scale;
-    const double stageBottom = info.height * scale;
-    for (const PixelRect& r : damage.rects) {
-        cairo_save(cr.get());
-        cairo_identity_matrix(cr.get());
-        cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
-        cairo_clip(cr.get());
-        setRgb(cr.get(), info.background);
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr.get());
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    const auto paintRegion = [&](cairo_t* c, const PixelRect& r, int shiftY) {
+        cairo_identity_matrix(c);
+        cairo_translate(c, 0, shiftY);
+        setRgb(c, info.background);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(c, r.x, r.y, r.width, r.height);
+        cairo_fill(c);
+        cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < collector.items.size(); ++i) {
             if (!isEmpty(intersection(drawn[i].box, r))) {
-                drawItem(cr.get(), collector.items[i]);
+                drawItem(c, collector.items[i], shiftY);
             }
         }
-        // The part of a pixel beyond the stage's edge is the bars' black.
-        cairo_identity_matrix(cr.get());
-        cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        if (stageRight < width) {
-            cairo_rectangle(cr.get(), stageRight, 0, width - stageRight, height);
-            cairo_fill(cr.get());
+    };
+    if (full) {
+        paintRegion(cr.get(), whole, 0);
+    } else {
+        // cairo's anti-aliasing of an edge that a clip's side cuts differs by a shade from
+        // the same edge drawn whole. So a changed rectangle is drawn into a band as wide as
+        // the target, which only rows bound (as the target itself does), and copied from it.
+        cairo_surface_flush(target);
+        for (const PixelRect& r : damage.rects) {
+            if (!band_ || cairo_image_surface_get_width(band_.get()) != width ||
+                cairo_image_surface_get_height(band_.get()) < r.height) {
+                band_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, r.height));
+            }
+            {
+                ContextPtr bandCr(cairo_create(band_.get()));
+                setupContext(bandCr.get());
+                paintRegion(bandCr.get(), r, -r.y);
+            }
+            cairo_surface_flush(band_.get());
+            const unsigned char* from = cairo_image_surface_get_data(band_.get());
+            const int fromStride = cairo_image_surface_get_stride(band_.get());
+            unsigned char* to = cairo_image_surface_get_data(target);
+            const int toStride = cairo_image_surface_get_stride(target);
+            for (int row = 0; row < r.height; ++row) {
+                std::memcpy(to + static_cast<std::ptrdiff_t>(r.y + row) * toStride + r.x * 4,
+                            from + static_cast<std::ptrdiff_t>(row) * fromStride + r.x * 4,
+                            static_cast<std::size_t>(r.width) * 4);
+            }
         }
-        if (stageBottom < height) {
-            cairo_rectangle(cr.get(), 0, stageBottom, width, height - stageBottom);
-            cairo_fill(cr.get());
-        }
-        cairo_restore(cr.get());
+        cairo_surface_mark_dirty(target);
     }
     cairo_surface_flush(target);
 
     last_.target = target;
     last_.width = width;
     last_.height = height;
-    last_.scale = scale;
     last_.info = info;
     last_.drawn = std::move(drawn);
     return damage;

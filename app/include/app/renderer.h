@@ -45,13 +45,12 @@ class Renderer {
     // A new image of the stage, its size times `scale`.
     SurfacePtr renderImage(const rt::Clip& stage, const rt::StageInfo& info, double scale = 1);
 
-    // Draws the stage into `target`, the window's picture of the stage at `scale`: only the
-    // rectangles that changed since the previous frame, or everything when `full`, when the
-    // target, the scale or the stage's size or background changed, or when the changes cover
-    // most of it. Where the stage ends inside a pixel (a fractional scale), the pixel is
-    // blended with the black of the bars, so the stage's edge shows no seam.
+    // Draws the stage into `target`, the window's picture of the stage (the stage scaled to
+    // the target's size): only the rectangles that changed since the previous frame, or
+    // everything when `full`, when the target or the stage's size or background changed, or
+    // when the changes cover most of it.
     FrameDamage renderFrame(cairo_surface_t* target, const rt::Clip& stage,
-                            const rt::StageInfo& info, double scale, bool full = false);
+                            const rt::StageInfo& info, bool full = false);
 
     // A fingerprint of everything render() draws from the tree: equal fingerprints give equal
     // pictures, so a frame in which nothing changed need not be drawn again.
@@ -71,11 +70,11 @@ class Renderer {
         const cairo_surface_t* target = nullptr;
         int width = 0;
         int height = 0;
-        double scale = 0;
         rt::StageInfo info;
         std::vector<DrawnRecord> drawn;
     };
     FrameState last_;
+    SurfacePtr band_;  // where a changed rectangle is drawn before it is copied
 };
 
 }  // namespace app
