@@ -695,46 +695,76 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     }
     damage.full = full;
 
-    const auto paintRegion = [&](cairo_t* c, const PixelRect& r, int shiftY) {
+    // The stage's background over `rects`, then every drawing that reaches one of them.
+    const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
         cairo_identity_matrix(c);
         cairo_translate(c, 0, shiftY);
         setRgb(c, info.background);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-        cairo_rectangle(c, r.x, r.y, r.width, r.height);
-        cairo_fill(c);
+        for (const PixelRect& r : rects) {
+            cairo_rectangle(c, r.x, r.y, r.width, r.height);
+            cairo_fill(c);
+        }
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < collector.items.size(); ++i) {
-            if (!isEmpty(intersection(drawn[i].box, r))) {
+            const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                return !isEmpty(intersection(drawn[i].box, r));
+            });
+            if (reaches) {
                 drawItem(c, collector.items[i], shiftY);
             }
         }
     };
     if (full) {
-        paintRegion(cr.get(), whole, 0);
+        paint(cr.get(), damage.rects, 0);
     } else {
         // cairo's anti-aliasing of an edge that a clip's side cuts differs by a shade from
-        // the same edge drawn whole. So a changed rectangle is drawn into a band as wide as
-        // the target, which only rows bound (as the target itself does), and copied from it.
+        // the same edge drawn whole. So changed rectangles are drawn into a band as wide as
+        // the target, which only rows bound (as the target itself does), and copied from it;
+        // rectangles that share rows share a band.
+        std::vector<PixelRect> byRow = damage.rects;
+        std::sort(byRow.begin(), byRow.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
         cairo_surface_flush(target);
-        for (const PixelRect& r : damage.rects) {
+        unsigned char* to = cairo_image_surface_get_data(target);
+        const int toStride = cairo_image_surface_get_stride(target);
+        for (std::size_t first = 0; first < byRow.size();) {
+            const int top = byRow[first].y;
+            int bottom = top + byRow[first].height;
+            std::size_t end = first + 1;
+            while (end < byRow.size() && byRow[end].y < bottom) {
+                bottom = std::max(bottom, byRow[end].y + byRow[end].height);
+                ++end;
+            }
+            const std::vector<PixelRect> group(byRow.begin() + static_cast<std::ptrdiff_t>(first),
+                                               byRow.begin() + static_cast<std::ptrdiff_t>(end));
+            first = end;
+            const int rows = bottom - top;
             if (!band_ || cairo_image_surface_get_width(band_.get()) != width ||
-                cairo_image_surface_get_height(band_.get()) < r.height) {
-                band_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, r.height));
+                cairo_image_surface_get_height(band_.get()) < rows) {
+                // At least a quarter of the target, so that a change growing frame by frame
+                // does not allocate anew every frame.
+                const int grown = std::min(height, std::max(rows, height / 4));
+                band_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
             }
             {
                 ContextPtr bandCr(cairo_create(band_.get()));
                 setupContext(bandCr.get());
-                paintRegion(bandCr.get(), r, -r.y);
+                // Only the band's rows are drawn; a clip as wide as the band cuts no edge.
+                cairo_rectangle(bandCr.get(), 0, 0, width, rows);
+                cairo_clip(bandCr.get());
+                paint(bandCr.get(), group, -top);
             }
             cairo_surface_flush(band_.get());
             const unsigned char* from = cairo_image_surface_get_data(band_.get());
             const int fromStride = cairo_image_surface_get_stride(band_.get());
-            unsigned char* to = cairo_image_surface_get_data(target);
-            const int toStride = cairo_image_surface_get_stride(target);
-            for (int row = 0; row < r.height; ++row) {
-                std::memcpy(to + static_cast<std::ptrdiff_t>(r.y + row) * toStride + r.x * 4,
-                            from + static_cast<std::ptrdiff_t>(row) * fromStride + r.x * 4,
-                            static_cast<std::size_t>(r.width) * 4);
+            for (const PixelRect& r : group) {
+                for (int row = r.y; row < r.y + r.height; ++row) {
+                    std::memcpy(
+                        to + static_cast<std::ptrdiff_t>(row) * toStride + r.x * 4,
+                        from + static_cast<std::ptrdiff_t>(row - top) * fromStride + r.x * 4,
+                        static_cast<std::size_t>(r.width) * 4);
+                }
             }
         }
         cairo_surface_mark_dirty(target);
