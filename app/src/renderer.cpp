@@ -292,33 +292,6 @@ void fingerprintOwnDrawing(Fingerprint& f, const rt::Clip& clip) {
     }
 }
 
-void fingerprintClip(Fingerprint& f, const rt::Clip& clip) {
-    f.add(static_cast<std::uint64_t>(clip.visible() ? 1 : 0));
-    if (!clip.visible()) {
-        return;
-    }
-    f.add(clip.alpha());
-    fingerprintMatrix(f, clip.matrix());
-    fingerprintColor(f, clip.colorTransform());
-    fingerprintOwnDrawing(f, clip);
-    f.add(static_cast<std::uint64_t>(clip.numChildren()));
-    for (const rt::ClipPtr& child : clip.children()) {
-        fingerprintClip(f, *child);
-    }
-}
-
-}  // namespace
-
-std::uint64_t Renderer::signature(const rt::Clip& stage) {
-    Fingerprint f;
-    fingerprintClip(f, stage);
-    return f.value();
-}
-
-Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
-
-namespace {
-
 // One clip that draws something of its own, with what it inherits, in drawing order.
 struct DrawItem {
     const rt::Clip* clip = nullptr;
@@ -486,6 +459,8 @@ void setRgb(cairo_t* cr, rt::Rgb color) {
 }
 
 }  // namespace
+
+Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
 
 void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
     cairo_save(cr);

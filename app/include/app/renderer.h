@@ -32,7 +32,8 @@ struct FrameDamage {
 
 // Draws a display tree with cairo: the symbols' shapes, runtime lines and text fields, with
 // each clip's transform, alpha, colour transform and visibility, anti-aliased. It needs no
-// window, so tests render offscreen.
+// window, so tests render offscreen. Frame after frame it redraws only what changed: it keeps,
+// for each clip that draws, a fingerprint of its drawing and the pixels it may touch.
 class Renderer {
   public:
     using Report = std::function<void(const std::string&)>;
@@ -51,10 +52,6 @@ class Renderer {
     // when the changes cover most of it.
     FrameDamage renderFrame(cairo_surface_t* target, const rt::Clip& stage,
                             const rt::StageInfo& info, bool full = false);
-
-    // A fingerprint of everything render() draws from the tree: equal fingerprints give equal
-    // pictures, so a frame in which nothing changed need not be drawn again.
-    static std::uint64_t signature(const rt::Clip& stage);
 
   private:
     // One clip's own drawing in a frame, as the next frame compares it.
