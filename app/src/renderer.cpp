@@ -485,6 +485,8 @@ namespace {
 constexpr double kMostOfTheTarget = 0.5;
 // More rectangles than this are merged into fewer, larger ones.
 constexpr std::size_t kMaxRects = 8;
+// More changed drawings than this are not sorted out one by one.
+constexpr std::size_t kManyRects = 64;
 // Anti-aliasing touches the pixels around a shape's edge, and hinting moves glyphs by a
 // fraction of a pixel: a drawing's box is widened by this many pixels.
 constexpr int kBleed = 2;
@@ -658,6 +660,14 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
             r = intersection(r, whole);
         }
         std::erase_if(changed, isEmpty);
+        if (changed.size() > kManyRects) {
+            // Merging is quadratic: a change this scattered is one rectangle around it all.
+            PixelRect around = changed.front();
+            for (const PixelRect& r : changed) {
+                around = unionOf(around, r);
+            }
+            changed.assign(1, around);
+        }
         damage.rects = mergeRects(std::move(changed));
         long long covered = 0;
         for (const PixelRect& r : damage.rects) {
