@@ -5,10 +5,13 @@
 // tanmi2); frames that show no change are not counted. One process, so the figures compare.
 // Prints
 //   render CASE WIDTHxHEIGHT: full F ms, frame T ms
+// and the first frame of every screen reached (its load, set-up and full draw).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/screen_play.h"
 
@@ -97,6 +100,52 @@ Case dragCase(const char* name, int lesson, const char* section, int hops, std::
             }};
 }
 
+// The first frame of a screen: its load, its set-up and its full draw, at 1440x1080, over the
+// screens each section's button opens and those its Next chain leads to.
+void measureFirstFrames() {
+    constexpr int kLessons = 28;
+    constexpr int kMaxHops = 16;
+    std::vector<double> times;
+    app::SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1440, 1080));
+    for (int lesson = 1; lesson <= kLessons; ++lesson) {
+        for (const char* section : {"a1", "a2", "a3", "a4"}) {
+            apptest::ScreenPlay play(lesson, "", 0);
+            app::Renderer renderer;
+            renderer.renderFrame(target.get(), play.stage(), play.stageInfo(), true);  // warm
+            const auto open = [&](const std::string& script) {
+                const rt::Clip* before = play.find("screen").get();
+                const auto start = Clock::now();
+                if (!play.run(script)) {
+                    return false;
+                }
+                renderer.renderFrame(target.get(), play.stage(), play.stageInfo());
+                const double ms = msSince(start);
+                const rt::ClipPtr now = play.find("screen");
+                if (!now || now.get() == before) {
+                    return false;
+                }
+                times.push_back(ms);
+                return true;
+            };
+            if (!open(std::string("click menu/") + section + "\ntick")) {
+                continue;
+            }
+            for (int hop = 0; hop < kMaxHops && play.find("screen/btnNext"); ++hop) {
+                if (!open("click screen/btnNext\ntick")) {
+                    break;
+                }
+            }
+        }
+    }
+    if (times.empty()) {
+        std::fprintf(stderr, "first frames: no screen opened\n");
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("first-frame 1440x1080: %zu screens opened, median %.2f ms, max %.2f ms\n",
+                times.size(), times[times.size() / 2], times.back());
+}
+
 }  // namespace
 
 int main() {
@@ -130,5 +179,6 @@ int main() {
             measure(c, size[0], size[1]);
         }
     }
+    measureFirstFrames();
     return 0;
 }

@@ -27,8 +27,10 @@ ScreenPlay::ScreenPlay(int lesson, const std::string& section, int nextHops) {
     player_->start();
     const int page = (lesson - 1) / 14;
     std::string script = "click shell/mcIntro2/btn\nclick shell/btnPage" + std::to_string(page) +
-                         "\nclick shell/btn" + std::to_string((lesson - 1) % 14) +
-                         "\ntick\nclick menu/" + section + "\ntick\n";
+                         "\nclick shell/btn" + std::to_string((lesson - 1) % 14) + "\ntick\n";
+    if (!section.empty()) {
+        script += "click menu/" + section + "\ntick\n";
+    }
     for (int i = 0; i < nextHops; ++i) {
         script += "click screen/btnNext\ntick\n";
     }

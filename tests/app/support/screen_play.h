@@ -15,7 +15,8 @@ namespace apptest {
 
 // A screen of the placeholder tree reached as a child reaches it: the shell's opening panel
 // closed, the lesson's menu open, the section's button pressed, then Next `nextHops` times.
-// Sections: "a1" the scene, "a2" the explorations, "a3" the games, "a4" baobao.
+// Sections: "a1" the scene, "a2" the explorations, "a3" the games, "a4" baobao; "" stops at
+// the menu.
 class ScreenPlay {
   public:
     // False when the build made no placeholder tree or no shell to play it.
