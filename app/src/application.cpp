@@ -152,6 +152,7 @@ void Application::drawFrame(bool force) {
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels, box.width, box.height, 32,
                                                                 stride, SDL_PIXELFORMAT_ARGB8888);
         if (frame == nullptr) {
+            lastSurface_ = nullptr;  // what changed was not shown: the next frame shows all
             return;
         }
         SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
