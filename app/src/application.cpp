@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/frame_clock.h"
 #include "app/mixer_sound.h"
@@ -121,42 +122,58 @@ void Application::drawFrame(bool force) {
     if (outW <= 0 || outH <= 0) {
         return;
     }
-    // A frame in which nothing changed is not drawn again (most frames of a screen waiting for
-    // the child), unless the window needs its pixels back.
-    const std::uint64_t signature = Renderer::signature(runtime_->stage());
-    if (!force && signature == lastSignature_ && outW == lastWidth_ && outH == lastHeight_) {
-        return;
-    }
-    lastSignature_ = signature;
-    lastWidth_ = outW;
-    lastHeight_ = outH;
-    // The stage is drawn at the size it is shown, so text stays sharp in full screen.
+    // The stage is drawn at the size it is shown, so text stays sharp in full screen. A frame
+    // redraws and presents only what changed, unless the window needs all its pixels back.
     const Letterbox box = Letterbox::fit(outW, outH, stageInfo_.width, stageInfo_.height);
     if (!frame_ || cairo_image_surface_get_width(frame_.get()) != box.width ||
         cairo_image_surface_get_height(frame_.get()) != box.height) {
         frame_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height));
         texture_.reset();
+        force = true;
     }
-    {
-        ContextPtr cr(cairo_create(frame_.get()));
-        renderer_->render(cr.get(), runtime_->stage(), stageInfo_, box.scale);
+    // SDL makes a new window surface when the window's size changes: its pixels are not ours.
+    if (windowSurface != lastSurface_ || outW != lastWidth_ || outH != lastHeight_) {
+        force = true;
     }
-    cairo_surface_flush(frame_.get());
+    lastSurface_ = windowSurface;
+    lastWidth_ = outW;
+    lastHeight_ = outH;
+    const FrameDamage damage =
+        renderer_->renderFrame(frame_.get(), runtime_->stage(), stageInfo_, force);
+    if (damage.rects.empty()) {
+        return;  // nothing changed (most frames of a screen waiting for the child)
+    }
     unsigned char* pixels = cairo_image_surface_get_data(frame_.get());
     const int stride = cairo_image_surface_get_stride(frame_.get());
-    SDL_Rect dst{static_cast<int>(box.offsetX), static_cast<int>(box.offsetY), box.width,
-                 box.height};
+    const int offsetX = static_cast<int>(box.offsetX);
+    const int offsetY = static_cast<int>(box.offsetY);
 
     if (windowSurface != nullptr) {
-        SDL_FillRect(windowSurface, nullptr, SDL_MapRGB(windowSurface->format, 0, 0, 0));
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels, box.width, box.height, 32,
                                                                 stride, SDL_PIXELFORMAT_ARGB8888);
-        if (frame != nullptr) {
-            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(frame, nullptr, windowSurface, &dst);
-            SDL_FreeSurface(frame);
+        if (frame == nullptr) {
+            lastSurface_ = nullptr;  // what changed was not shown: the next frame shows all
+            return;
         }
-        SDL_UpdateWindowSurface(window_.get());
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (damage.full) {
+            SDL_FillRect(windowSurface, nullptr, SDL_MapRGB(windowSurface->format, 0, 0, 0));
+        }
+        std::vector<SDL_Rect> shown;
+        shown.reserve(damage.rects.size());
+        for (const PixelRect& r : damage.rects) {
+            SDL_Rect src{r.x, r.y, r.width, r.height};
+            SDL_Rect dst{offsetX + r.x, offsetY + r.y, r.width, r.height};
+            SDL_BlitSurface(frame, &src, windowSurface, &dst);
+            shown.push_back({offsetX + r.x, offsetY + r.y, r.width, r.height});
+        }
+        SDL_FreeSurface(frame);
+        if (damage.full) {
+            SDL_UpdateWindowSurface(window_.get());
+        } else {
+            SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(),
+                                         static_cast<int>(shown.size()));
+        }
         return;
     }
     if (!texture_) {
@@ -166,8 +183,18 @@ void Application::drawFrame(bool force) {
             report(std::string("cannot make the frame texture: ") + SDL_GetError());
             return;
         }
+        if (!damage.full) {
+            // A new texture has none of the earlier frames: it takes the whole picture.
+            SDL_UpdateTexture(texture_.get(), nullptr, pixels, stride);
+        }
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, pixels, stride);
+    for (const PixelRect& r : damage.rects) {
+        SDL_Rect src{r.x, r.y, r.width, r.height};
+        SDL_UpdateTexture(texture_.get(), &src,
+                          pixels + static_cast<std::ptrdiff_t>(r.y) * stride + r.x * 4, stride);
+    }
+    // The renderer's back buffer keeps nothing between presents: it is drawn whole.
+    const SDL_Rect dst{offsetX, offsetY, box.width, box.height};
     SDL_SetRenderDrawColor(sdlRenderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_.get());
     SDL_RenderCopy(sdlRenderer_.get(), texture_.get(), nullptr, &dst);

@@ -15,6 +15,8 @@ Letterbox Letterbox::fit(int windowWidth, int windowHeight, int stageWidth, int 
     box.width = std::clamp(static_cast<int>(std::lround(stageWidth * box.scale)), 1, windowWidth);
     box.height =
         std::clamp(static_cast<int>(std::lround(stageHeight * box.scale)), 1, windowHeight);
+    box.scaleX = static_cast<double>(box.width) / stageWidth;
+    box.scaleY = static_cast<double>(box.height) / stageHeight;
     // Whole-pixel offsets keep the stage's pixels aligned with the window's.
     box.offsetX = (windowWidth - box.width) / 2;
     box.offsetY = (windowHeight - box.height) / 2;
@@ -22,7 +24,7 @@ Letterbox Letterbox::fit(int windowWidth, int windowHeight, int stageWidth, int 
 }
 
 rt::Point Letterbox::toStage(double windowX, double windowY) const {
-    return {(windowX - offsetX) / scale, (windowY - offsetY) / scale};
+    return {(windowX - offsetX) / scaleX, (windowY - offsetY) / scaleY};
 }
 
 }  // namespace app

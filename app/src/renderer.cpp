@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace app {
 
@@ -199,13 +200,12 @@ void drawLines(cairo_t* cr, const rt::Graphics& graphics, const Paint& paint) {
     }
 }
 
-// FNV-1a over 64-bit words.
+// FNV-1a style, a word at a time (every frame fingerprints every clip's drawing).
 class Fingerprint {
   public:
     void add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ = (h_ ^ ((v >> (i * 8)) & 0xFF)) * 0x100000001b3ULL;
-        }
+        h_ = (h_ ^ v) * 0x100000001b3ULL;
+        h_ ^= h_ >> 29;
     }
     void add(double v) {
         std::uint64_t bits = 0;
@@ -234,21 +234,21 @@ class Fingerprint {
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
-void fingerprintClip(Fingerprint& f, const rt::Clip& clip) {
-    f.add(static_cast<std::uint64_t>(clip.visible() ? 1 : 0));
-    if (!clip.visible()) {
-        return;
-    }
-    f.add(clip.alpha());
-    const rt::Matrix& m = clip.matrix();
+void fingerprintMatrix(Fingerprint& f, const rt::Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
         f.add(v);
     }
-    const rt::ColorTransform& c = clip.colorTransform();
+}
+
+void fingerprintColor(Fingerprint& f, const rt::ColorTransform& c) {
     for (double v : {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
                      c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset}) {
         f.add(v);
     }
+}
+
+// The clip's own shapes, lines and text, without its transform, look or children.
+void fingerprintOwnDrawing(Fingerprint& f, const rt::Clip& clip) {
     const auto shapes = clip.currentShapes();
     f.add(static_cast<std::uint64_t>(shapes.size()));
     for (const rt::Shape* s : shapes) {
@@ -290,31 +290,17 @@ void fingerprintClip(Fingerprint& f, const rt::Clip& clip) {
     } else {
         f.add(static_cast<std::uint64_t>(0x7E57));
     }
-    f.add(static_cast<std::uint64_t>(clip.numChildren()));
-    for (const rt::ClipPtr& child : clip.children()) {
-        fingerprintClip(f, *child);
-    }
 }
 
-}  // namespace
+// One clip that draws something of its own, with what it inherits, in drawing order.
+struct DrawItem {
+    const rt::Clip* clip = nullptr;
+    Paint paint;
+    const TextLayout* text = nullptr;
+    rt::Rect extent;  // target coordinates, before widening to whole pixels
+};
 
-std::uint64_t Renderer::signature(const rt::Clip& stage) {
-    Fingerprint f;
-    fingerprintClip(f, stage);
-    return f.value();
-}
-
-Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
-
-void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_scale(cr, scale, scale);
-    cairo_rectangle(cr, 0, 0, info.width, info.height);
-    cairo_set_source_rgb(cr, ((info.background >> 16) & 0xFF) / 255.0,
-                         ((info.background >> 8) & 0xFF) / 255.0, (info.background & 0xFF) / 255.0);
-    cairo_fill(cr);
-
+void setupContext(cairo_t* cr) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
@@ -323,62 +309,459 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
     cairo_font_options_destroy(options);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+}
 
-    struct Walker {
-        TextLayoutCache& text;
-        void clip(cairo_t* c, const rt::Clip& clip, const Paint& parent) {
-            if (!clip.visible()) {
-                return;
+// The local box a shape's drawing stays inside: curves stay inside their control points, and
+// the stroke reaches half its width out.
+std::optional<rt::Rect> shapeExtent(const rt::Shape& shape) {
+    std::optional<rt::Rect> box;
+    const auto add = [&box](rt::Point p) { box = rt::unite(box, rt::Rect{p.x, p.y, 0, 0}); };
+    switch (shape.kind) {
+        case rt::Shape::Kind::Rectangle:
+        case rt::Shape::Kind::Ellipse:
+            add({shape.box.x, shape.box.y});
+            add({shape.box.right(), shape.box.bottom()});
+            break;
+        case rt::Shape::Kind::Polygon:
+            for (const rt::Point& p : shape.points) {
+                add(p);
             }
-            Paint paint;
-            paint.alpha = parent.alpha * clip.alpha();
-            if (!(paint.alpha > 0)) {
-                return;
+            break;
+        case rt::Shape::Kind::Path:
+            add({0, 0});  // a line before the first move starts at the origin
+            for (const rt::PathCommand& cmd : shape.path) {
+                add(cmd.to);
+                if (cmd.op == rt::PathCommand::Op::QuadTo) {
+                    add(cmd.control);
+                }
             }
-            paint.matrix = parent.matrix * clip.matrix();
-            if (!drawable(paint.matrix)) {
-                return;
-            }
-            if (clip.colorTransform().isIdentity()) {
-                paint.color = parent.color;
-                paint.plainColor = parent.plainColor;
-            } else {
-                paint.color = parent.color.concat(clip.colorTransform());
-                paint.plainColor = false;
-            }
-            setMatrix(c, paint.matrix);
-            for (const rt::Shape* shape : clip.currentShapes()) {
-                drawShape(c, *shape, paint);
-            }
-            if (!clip.graphics().empty()) {
-                drawLines(c, clip.graphics(), paint);
-            }
-            if (const rt::TextField* field = clip.textField()) {
-                drawText(c, *field, paint);
-            }
-            for (const rt::ClipPtr& child : clip.children()) {
-                this->clip(c, *child, paint);
+            break;
+    }
+    if (box && shape.strokeWidth > 0) {
+        const double half = shape.strokeWidth / 2;
+        box = rt::Rect{box->x - half, box->y - half, box->width + 2 * half, box->height + 2 * half};
+    }
+    return box;
+}
+
+// The ink of a text field's glyphs, in the field's local coordinates, as `cr`'s matrix (the
+// field's) draws them; glyphs may reach outside the field's box.
+std::optional<rt::Rect> textExtent(cairo_t* cr, const rt::TextField& field,
+                                   const TextLayout& layout) {
+    std::optional<rt::Rect> box;
+    cairo_save(cr);
+    cairo_translate(cr, field.box.x, field.box.y);
+    for (const TextLayout::Run& run : layout.runs) {
+        cairo_set_font_face(cr, run.face);
+        cairo_set_font_size(cr, layout.size);
+        cairo_text_extents_t ink;
+        cairo_glyph_extents(cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()), &ink);
+        // The bearings are measured from the first glyph's origin.
+        if (!run.glyphs.empty() && ink.width > 0 && ink.height > 0) {
+            box = rt::unite(box, rt::Rect{field.box.x + run.glyphs[0].x + ink.x_bearing,
+                                          field.box.y + run.glyphs[0].y + ink.y_bearing, ink.width,
+                                          ink.height});
+        }
+    }
+    cairo_restore(cr);
+    return box;
+}
+
+// The clips that draw, in drawing order, with where their drawing may reach in the target.
+// `cr` measures text; nothing is drawn.
+struct Collector {
+    TextLayoutCache& text;
+    cairo_t* cr;
+    std::vector<DrawItem> items;
+
+    void clip(const rt::Clip& clip, const Paint& parent) {
+        if (!clip.visible()) {
+            return;
+        }
+        Paint paint;
+        paint.alpha = parent.alpha * clip.alpha();
+        if (!(paint.alpha > 0)) {
+            return;
+        }
+        paint.matrix = parent.matrix * clip.matrix();
+        if (!drawable(paint.matrix)) {
+            return;
+        }
+        if (clip.colorTransform().isIdentity()) {
+            paint.color = parent.color;
+            paint.plainColor = parent.plainColor;
+        } else {
+            paint.color = parent.color.concat(clip.colorTransform());
+            paint.plainColor = false;
+        }
+        std::optional<rt::Rect> local;
+        for (const rt::Shape* shape : clip.currentShapes()) {
+            local = rt::unite(local, shapeExtent(*shape));
+        }
+        if (!clip.graphics().empty()) {
+            local = rt::unite(local, clip.graphics().bounds());
+        }
+        const TextLayout* layout = nullptr;
+        if (const rt::TextField* field = clip.textField()) {
+            layout = &text.layout(*field);
+            setMatrix(cr, paint.matrix);
+            local = rt::unite(local, textExtent(cr, *field, *layout));
+        }
+        if (local) {
+            items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local)});
+        }
+        for (const rt::ClipPtr& child : clip.children()) {
+            this->clip(*child, paint);
+        }
+    }
+};
+
+void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
+              const Paint& paint) {
+    if (layout.runs.empty() || !setSource(c, field.color, 1, paint)) {
+        return;
+    }
+    cairo_save(c);
+    cairo_translate(c, field.box.x, field.box.y);
+    for (const TextLayout::Run& run : layout.runs) {
+        cairo_set_font_face(c, run.face);
+        cairo_set_font_size(c, layout.size);
+        cairo_show_glyphs(c, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    }
+    cairo_restore(c);
+}
+
+// `shiftY`: whole pixels the target's rows are moved by.
+void drawItem(cairo_t* cr, const DrawItem& item, int shiftY = 0) {
+    const rt::Clip& clip = *item.clip;
+    setMatrix(cr, shiftY == 0 ? item.paint.matrix
+                              : rt::Matrix::translation(0, shiftY) * item.paint.matrix);
+    for (const rt::Shape* shape : clip.currentShapes()) {
+        drawShape(cr, *shape, item.paint);
+    }
+    if (!clip.graphics().empty()) {
+        drawLines(cr, clip.graphics(), item.paint);
+    }
+    if (item.text != nullptr) {
+        drawText(cr, *clip.textField(), *item.text, item.paint);
+    }
+}
+
+Paint rootPaint(double scaleX, double scaleY) {
+    Paint root;
+    root.matrix = rt::Matrix{scaleX, 0, 0, scaleY, 0, 0};
+    return root;
+}
+
+void setRgb(cairo_t* cr, rt::Rgb color) {
+    cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                         (color & 0xFF) / 255.0);
+}
+
+}  // namespace
+
+Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
+
+void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, info.width, info.height);
+    setRgb(cr, info.background);
+    cairo_fill(cr);
+    setupContext(cr);
+    Collector collector{text_, cr, {}};
+    collector.clip(stage, rootPaint(scale, scale));
+    for (const DrawItem& item : collector.items) {
+        drawItem(cr, item);
+    }
+    cairo_restore(cr);
+}
+
+namespace {
+
+// A frame whose changes cover more than this share of the target is drawn in full: one pass
+// costs less than many overlapping ones.
+constexpr double kMostOfTheTarget = 0.5;
+// More rectangles than this are merged into fewer, larger ones.
+constexpr std::size_t kMaxRects = 8;
+// More changed drawings than this are not sorted out one by one.
+constexpr std::size_t kManyRects = 64;
+// Anti-aliasing touches the pixels around a shape's edge, and hinting moves glyphs by a
+// fraction of a pixel: a drawing's box is widened by this many pixels.
+constexpr int kBleed = 2;
+
+// Far outside the target is as good as the target's edge, and keeps the ints sane.
+constexpr double kFar = 1e6;
+
+PixelRect pixelBox(const rt::Rect& r) {
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    const int x0 = whole(std::floor(r.x)) - kBleed;
+    const int y0 = whole(std::floor(r.y)) - kBleed;
+    const int x1 = whole(std::ceil(r.right())) + kBleed;
+    const int y1 = whole(std::ceil(r.bottom())) + kBleed;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool isEmpty(const PixelRect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width);
+    const int y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long long area(const PixelRect& r) {
+    return static_cast<long long>(r.width) * r.height;
+}
+
+// Overlapping or touching rectangles become one; then the pair whose union wastes least is
+// merged until a handful remain.
+std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const PixelRect& a = rects[i];
+                const PixelRect& b = rects[j];
+                if (a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+                    b.y <= a.y + a.height) {
+                    rects[i] = unionOf(a, b);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
             }
         }
-        void drawText(cairo_t* c, const rt::TextField& field, const Paint& paint) {
-            const TextLayout& layout = text.layout(field);
-            if (layout.runs.empty() || !setSource(c, field.color, 1, paint)) {
-                return;
+    }
+    while (rects.size() > kMaxRects) {
+        std::size_t bestI = 0;
+        std::size_t bestJ = 1;
+        long long bestWaste = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long long waste =
+                    area(unionOf(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (bestWaste < 0 || waste < bestWaste) {
+                    bestWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
             }
-            cairo_save(c);
-            cairo_translate(c, field.box.x, field.box.y);
-            for (const TextLayout::Run& run : layout.runs) {
-                cairo_set_font_face(c, run.face);
-                cairo_set_font_size(c, layout.size);
-                cairo_show_glyphs(c, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+        }
+        rects[bestI] = unionOf(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+    return rects;
+}
+
+}  // namespace
+
+FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage,
+                                  const rt::StageInfo& info, bool full) {
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    if (width <= 0 || height <= 0 || info.width <= 0 || info.height <= 0) {
+        return {};
+    }
+    const PixelRect whole{0, 0, width, height};
+    ContextPtr cr(cairo_create(target));
+    setupContext(cr.get());
+
+    Collector collector{text_, cr.get(), {}};
+    // The stage fills the target to its last whole pixel: a stage edge inside a pixel would
+    // show the stage's background through that pixel, a seam beside the bars.
+    collector.clip(stage, rootPaint(static_cast<double>(width) / info.width,
+                                    static_cast<double>(height) / info.height));
+    std::vector<DrawnRecord> drawn;
+    drawn.reserve(collector.items.size());
+    for (const DrawItem& item : collector.items) {
+        Fingerprint f;
+        fingerprintMatrix(f, item.paint.matrix);
+        f.add(item.paint.alpha);
+        f.add(static_cast<std::uint64_t>(item.paint.plainColor ? 1 : 0));
+        fingerprintColor(f, item.paint.color);
+        fingerprintOwnDrawing(f, *item.clip);
+        drawn.push_back({item.clip, f.value(), pixelBox(item.extent)});
+    }
+
+    full = full || last_.target != target || last_.width != width || last_.height != height ||
+           !(last_.info == info);
+    std::vector<PixelRect> changed;
+    if (!full) {
+        // What each clip drew last time, by identity. A clip gone and a new one at its address
+        // compare by what they draw, which is all that matters for the pixels.
+        std::unordered_map<const rt::Clip*, std::size_t> before;
+        before.reserve(last_.drawn.size());
+        for (std::size_t i = 0; i < last_.drawn.size(); ++i) {
+            before.emplace(last_.drawn[i].clip, i);
+        }
+        std::vector<bool> kept(last_.drawn.size(), false);
+        std::vector<std::size_t> newOrder;  // indices into last_.drawn, in today's order
+        std::size_t added = 0;
+        for (const DrawnRecord& now : drawn) {
+            const auto it = before.find(now.clip);
+            if (it == before.end()) {
+                changed.push_back(now.box);
+                ++added;
+                continue;
             }
-            cairo_restore(c);
+            const DrawnRecord& was = last_.drawn[it->second];
+            kept[it->second] = true;
+            newOrder.push_back(it->second);
+            if (was.print != now.print || !(was.box == now.box)) {
+                changed.push_back(was.box);
+                changed.push_back(now.box);
+            }
+        }
+        std::vector<std::size_t> oldOrder;
+        for (std::size_t i = 0; i < last_.drawn.size(); ++i) {
+            if (kept[i]) {
+                oldOrder.push_back(i);
+            } else {
+                changed.push_back(last_.drawn[i].box);
+            }
+        }
+        // Clips that changed places in the drawing order: outside the first and last place
+        // that differ, every clip has the same ones below and above it as before.
+        std::size_t first = 0;
+        while (first < oldOrder.size() && oldOrder[first] == newOrder[first]) {
+            ++first;
+        }
+        std::size_t end = oldOrder.size();
+        while (end > first && oldOrder[end - 1] == newOrder[end - 1]) {
+            --end;
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            changed.push_back(last_.drawn[oldOrder[i]].box);
+            changed.push_back(last_.drawn[newOrder[i]].box);
+        }
+        // Mostly new clips: a new screen.
+        full = 2 * added > drawn.size();
+    }
+
+    FrameDamage damage;
+    if (full) {
+        damage.rects.push_back(whole);
+    } else {
+        for (PixelRect& r : changed) {
+            r = intersection(r, whole);
+        }
+        std::erase_if(changed, isEmpty);
+        if (changed.size() > kManyRects) {
+            // Merging is quadratic: a change this scattered is one rectangle around it all.
+            PixelRect around = changed.front();
+            for (const PixelRect& r : changed) {
+                around = unionOf(around, r);
+            }
+            changed.assign(1, around);
+        }
+        damage.rects = mergeRects(std::move(changed));
+        long long covered = 0;
+        for (const PixelRect& r : damage.rects) {
+            covered += area(r);
+        }
+        if (static_cast<double>(covered) > kMostOfTheTarget * static_cast<double>(area(whole))) {
+            full = true;
+            damage.rects.assign(1, whole);
+        }
+    }
+    damage.full = full;
+
+    // The stage's background over `rects`, then every drawing that reaches one of them.
+    const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
+        cairo_identity_matrix(c);
+        cairo_translate(c, 0, shiftY);
+        setRgb(c, info.background);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        for (const PixelRect& r : rects) {
+            cairo_rectangle(c, r.x, r.y, r.width, r.height);
+            cairo_fill(c);
+        }
+        cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+        for (std::size_t i = 0; i < collector.items.size(); ++i) {
+            const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                return !isEmpty(intersection(drawn[i].box, r));
+            });
+            if (reaches) {
+                drawItem(c, collector.items[i], shiftY);
+            }
         }
     };
-    Paint root;
-    root.matrix = rt::Matrix{scale, 0, 0, scale, 0, 0};
-    Walker{text_}.clip(cr, stage, root);
-    cairo_restore(cr);
+    if (full) {
+        paint(cr.get(), damage.rects, 0);
+    } else {
+        // cairo's anti-aliasing of an edge that a clip's side cuts differs by a shade from
+        // the same edge drawn whole. So changed rectangles are drawn into a band as wide as
+        // the target, which only rows bound (as the target itself does), and copied from it;
+        // rectangles that share rows share a band.
+        std::vector<PixelRect> byRow = damage.rects;
+        std::sort(byRow.begin(), byRow.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
+        cairo_surface_flush(target);
+        unsigned char* to = cairo_image_surface_get_data(target);
+        const int toStride = cairo_image_surface_get_stride(target);
+        for (std::size_t first = 0; first < byRow.size();) {
+            const int top = byRow[first].y;
+            int bottom = top + byRow[first].height;
+            std::size_t end = first + 1;
+            while (end < byRow.size() && byRow[end].y < bottom) {
+                bottom = std::max(bottom, byRow[end].y + byRow[end].height);
+                ++end;
+            }
+            const std::vector<PixelRect> group(byRow.begin() + static_cast<std::ptrdiff_t>(first),
+                                               byRow.begin() + static_cast<std::ptrdiff_t>(end));
+            first = end;
+            const int rows = bottom - top;
+            if (!band_ || cairo_image_surface_get_width(band_.get()) != width ||
+                cairo_image_surface_get_height(band_.get()) < rows) {
+                // At least a quarter of the target, so that a change growing frame by frame
+                // does not allocate anew every frame.
+                const int grown = std::min(height, std::max(rows, height / 4));
+                band_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
+            }
+            {
+                ContextPtr bandCr(cairo_create(band_.get()));
+                setupContext(bandCr.get());
+                // Only the band's rows are drawn; a clip as wide as the band cuts no edge.
+                cairo_rectangle(bandCr.get(), 0, 0, width, rows);
+                cairo_clip(bandCr.get());
+                paint(bandCr.get(), group, -top);
+            }
+            cairo_surface_flush(band_.get());
+            const unsigned char* from = cairo_image_surface_get_data(band_.get());
+            const int fromStride = cairo_image_surface_get_stride(band_.get());
+            for (const PixelRect& r : group) {
+                for (int row = r.y; row < r.y + r.height; ++row) {
+                    std::memcpy(
+                        to + static_cast<std::ptrdiff_t>(row) * toStride + r.x * 4,
+                        from + static_cast<std::ptrdiff_t>(row - top) * fromStride + r.x * 4,
+                        static_cast<std::size_t>(r.width) * 4);
+                }
+            }
+        }
+        cairo_surface_mark_dirty(target);
+    }
+    cairo_surface_flush(target);
+
+    last_.target = target;
+    last_.width = width;
+    last_.height = height;
+    last_.info = info;
+    last_.drawn = std::move(drawn);
+    return damage;
 }
 
 SurfacePtr Renderer::renderImage(const rt::Clip& stage, const rt::StageInfo& info, double scale) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/renderer.h"
+#include "support/screen_play.h"
 #include "support/stage_scene.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST(Renderer, ScalesTheWholeStage) {
     EXPECT_TRUE(near(image.get(), 130, 70, kWhite, 4));
 }
 
-TEST(Renderer, SignatureChangesWithEverythingThatIsDrawn) {
+TEST(Renderer, FramesRedrawWhateverChangedInWhatIsDrawn) {
     Drawn d(R"("Root": {"frameCount": 2, "stops": [1],
         "shapes": [{"frames": 2, "items": [{"rect": [0, 0, 10, 10], "fill": "#000000"}]}],
         "children": [{"name": "a", "symbol": "Box"}, {"name": "b", "symbol": "Box"},
@@ -281,16 +282,22 @@ TEST(Renderer, SignatureChangesWithEverythingThatIsDrawn) {
              a.graphics().lineStyle(2, 0);
              a.graphics().lineTo(5, 5);
          }},
-        {"child order", [&] { root.setChildIndex(a, 1); }},
+        {"child order", [&] { root.setChildIndex(a, 2); }},
         {"child removed", [&] { root.removeChild(a); }},
     };
-    std::uint64_t before = app::Renderer::signature(d.runtime.stage());
-    EXPECT_EQ(app::Renderer::signature(d.runtime.stage()), before);  // nothing changed
+    app::SurfacePtr frame = apptest::frameSurface(d.stage, 1);
+    app::Renderer full;
+    EXPECT_TRUE(d.renderer.renderFrame(frame.get(), d.runtime.stage(), d.stage).full);
+    EXPECT_TRUE(d.renderer.renderFrame(frame.get(), d.runtime.stage(), d.stage).rects.empty())
+        << "nothing changed";
     for (const Change& c : changes) {
         c.apply();
-        const std::uint64_t after = app::Renderer::signature(d.runtime.stage());
-        EXPECT_NE(after, before) << c.name;
-        before = after;
+        const app::FrameDamage damage =
+            d.renderer.renderFrame(frame.get(), d.runtime.stage(), d.stage);
+        EXPECT_FALSE(damage.rects.empty()) << c.name;
+        app::SurfacePtr expected = apptest::frameSurface(d.stage, 1);
+        full.renderFrame(expected.get(), d.runtime.stage(), d.stage, true);
+        EXPECT_EQ(apptest::countDifferentPixels(frame.get(), expected.get()), 0) << c.name;
     }
 }
 

@@ -61,7 +61,7 @@ class Application : public rt::Host {
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;  // only without a window surface
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
     SurfacePtr frame_;
-    std::uint64_t lastSignature_ = 0;
+    const SDL_Surface* lastSurface_ = nullptr;  // the window surface the last frame went to
     int lastWidth_ = 0;
     int lastHeight_ = 0;
 

@@ -11,6 +11,10 @@ struct Letterbox {
     double offsetY = 0;
     int width = 0;  // the stage's size in the window, in whole pixels
     int height = 0;
+    // What the stage is drawn at: `scale` stretched to the whole pixels (a hair's difference
+    // per axis), so the stage's edges fall on pixel edges.
+    double scaleX = 1;
+    double scaleY = 1;
 
     static Letterbox fit(int windowWidth, int windowHeight, int stageWidth, int stageHeight);
     // Window -> stage coordinates; points on the bars map outside the stage.
