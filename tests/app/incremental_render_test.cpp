@@ -22,12 +22,6 @@ using apptest::ScreenPlay;
 
 class IncrementalRender : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (!ScreenPlay::available()) {
-            GTEST_SKIP() << "no placeholder tree";
-        }
-    }
-
     // Opens a screen and draws its first frame; later frames are compared step by step.
     void open(int lesson, const std::string& section, int nextHops, double scale = 1440.0 / 1024) {
         play_ = std::make_unique<ScreenPlay>(lesson, section, nextHops);

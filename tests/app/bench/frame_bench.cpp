@@ -149,10 +149,6 @@ void measureFirstFrames() {
 }  // namespace
 
 int main() {
-    if (!apptest::ScreenPlay::available()) {
-        std::fprintf(stderr, "no placeholder tree: nothing to measure\n");
-        return 1;
-    }
     const Case cases[] = {
         dragCase("drag", 14, "a3", 0, "tick", "screen/btn0", 6, -5),
         {"praise", 14, "a3", 0,

@@ -2,22 +2,11 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
-#if VOLUME8_HAVE_SHELL
 #include "player/Player.h"
-#endif
 
 namespace apptest {
-
-#if VOLUME8_HAVE_SHELL
-
-bool ScreenPlay::available() {
-    return std::filesystem::exists(std::filesystem::path(VOLUME8_ASSET_DIR) /
-                                   volume8::Player::kShellModule);
-}
 
 ScreenPlay::ScreenPlay(int lesson, const std::string& section, int nextHops) {
     volume8::Player::Options options;
@@ -60,27 +49,6 @@ rt::Clip& ScreenPlay::stage() {
 const rt::StageInfo& ScreenPlay::stageInfo() const {
     return player_->runtime().stageInfo();
 }
-
-#else
-
-bool ScreenPlay::available() {
-    return false;
-}
-ScreenPlay::ScreenPlay(int, const std::string&, int) {}
-bool ScreenPlay::run(const std::string&) {
-    return false;
-}
-rt::ClipPtr ScreenPlay::find(const std::string&) const {
-    return nullptr;
-}
-rt::Clip& ScreenPlay::stage() {
-    throw std::logic_error("no placeholder tree to play");
-}
-const rt::StageInfo& ScreenPlay::stageInfo() const {
-    throw std::logic_error("no placeholder tree to play");
-}
-
-#endif
 
 ScreenPlay::~ScreenPlay() = default;
 

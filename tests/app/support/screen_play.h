@@ -19,9 +19,6 @@ namespace apptest {
 // the menu.
 class ScreenPlay {
   public:
-    // False when the build made no placeholder tree or no shell to play it.
-    static bool available();
-
     ScreenPlay(int lesson, const std::string& section, int nextHops = 0);
     ~ScreenPlay();
     ScreenPlay(const ScreenPlay&) = delete;
