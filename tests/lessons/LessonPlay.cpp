@@ -25,18 +25,6 @@ std::string SectionOf(const std::string& module) {
     return "a4";
 }
 
-// The module named by the last "loaded: <folder><module>.json" line, or "".
-std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder) {
-    const std::string prefix = "loaded: " + folder;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (it->rfind(prefix, 0) == 0) {
-            std::string name = it->substr(prefix.size());
-            return name.substr(0, name.find('.'));
-        }
-    }
-    return "";
-}
-
 std::string Number(double v) {
     std::ostringstream out;
     out << v;
@@ -55,6 +43,17 @@ const char* Name(Feedback feedback) {
             break;
     }
     return "nothing";
+}
+
+std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder) {
+    const std::string prefix = "loaded: " + folder;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->rfind(prefix, 0) == 0) {
+            std::string name = it->substr(prefix.size());
+            return name.substr(0, name.find('.'));
+        }
+    }
+    return "";
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

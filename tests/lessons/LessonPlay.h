@@ -144,6 +144,8 @@ class OnTree : public Base {
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line);
+// The module named by the last "loaded: <folder><module>.json" line, or "".
+std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder);
 std::string Join(const std::vector<std::string>& lines);
 
 // A clip of a module and the library class it is made of.
