@@ -30,6 +30,25 @@ std::vector<std::string> GameButtons(std::vector<std::string> more) {
     return buttons;
 }
 
+std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& titled) {
+    std::vector<ChainRow> rows;
+    for (int k = 1; k <= count; ++k) {
+        const std::string n = std::to_string(k);
+        ChainRow row{lesson, "game" + n, "Game" + n, false, "", "", false, GameButtons()};
+        row.title = std::find(titled.begin(), titled.end(), k) != titled.end();
+        if (k < count) {
+            row.next = "game" + std::to_string(k + 1);
+            row.buttons.push_back("btnNext");
+        }
+        if (k > 1) {
+            row.prev = "game" + std::to_string(k - 1);
+            row.buttons.push_back("btnPrev");
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void CheckChain(const ChainRow& row, bool tickFirst) {
     LessonPlay play(row.lesson);
     ASSERT_TRUE(play.Open(row.module)) << Join(play.Since());

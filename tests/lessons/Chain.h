@@ -29,6 +29,10 @@ inline void PrintTo(const ChainRow& row, std::ostream* out) {
 // The buttons of a screen with a check, and more.
 std::vector<std::string> GameButtons(std::vector<std::string> more = {});
 
+// game1 ... game<count>: Check on each, Next but on the last, Prev but on the first; the
+// section title plays on the games in `titled`.
+std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& titled = {1});
+
 // tickFirst: one tick once the screen is reached, for screens set up by a frame script.
 void CheckChain(const ChainRow& row, bool tickFirst = false);
 

@@ -57,10 +57,11 @@ inline std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) 
     }
     return steps;
 }
-// `steps`, then `more`.
-inline std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
+// `items`, then `more` (steps of a play, rows of a table).
+template <typename T>
+std::vector<T> Then(std::vector<T> items, const std::vector<T>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
 }
 
 // A screen's state as the child sees it: its placed clips' places, turns, visibility and
