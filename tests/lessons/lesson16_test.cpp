@@ -3,13 +3,14 @@
 // copy panel of tanmi2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "lessons/lesson14/qingjing.h"
-#include "lessons/lesson16/game4.h"
 #include "lessons/lesson16/tanmi2.h"
 
 namespace lessontest {
@@ -81,28 +82,53 @@ std::string Group(const std::string& prefix, int from, int to, const std::string
     return script;
 }
 
-// game4: every piece onto the place the key gives it.
-std::string Board(const Korvane::Games::Key& key) {
+// game4 as the board shows it: place btn<i> draws the outline of the piece it takes (symbol
+// Place<k>, the piece's Piece<k>) or a cross (PlaceNone). board[i]: the piece for place i, -1
+// for none; each piece goes to the first free place of its shape.
+std::vector<int> BoardShown(LessonPlay& play) {
+    std::vector<int> board;
+    std::vector<bool> used(13, false);
+    for (int place = 0; place < 15; ++place) {
+        const rt::ClipPtr outline = play.Clip("btn" + std::to_string(place));
+        const std::string shape = outline ? outline->symbolName() : "";
+        int piece = -1;
+        if (shape != "PlaceNone") {
+            const std::string wanted = "Piece" + shape.substr(std::string("Place").size());
+            for (int p = 0; p < 13 && piece < 0; ++p) {
+                if (!used[static_cast<std::size_t>(p)] &&
+                    play.Clip("b" + std::to_string(p))->symbolName() == wanted) {
+                    piece = p;
+                }
+            }
+            EXPECT_GE(piece, 0) << "no piece for place " << place << " (" << shape << ")";
+            if (piece >= 0) {
+                used[static_cast<std::size_t>(piece)] = true;
+            }
+        }
+        board.push_back(piece);
+    }
+    return board;
+}
+
+// Each piece of `board` dragged onto its place.
+std::string PutOn(const std::vector<int>& board) {
     std::string script;
-    for (std::size_t area = 0; area < key.size(); ++area) {
-        const int piece = key[area].number().value_or(-1);
-        if (piece >= 0) {
-            script += DragTo("b" + std::to_string(piece), "btn" + std::to_string(area));
+    for (std::size_t place = 0; place < board.size(); ++place) {
+        if (board[place] >= 0) {
+            script += DragTo("b" + std::to_string(board[place]), "btn" + std::to_string(place));
         }
     }
     return script;
 }
 
-using lessons::lesson16::game4;
-
-Korvane::Games::Key Swapped(Korvane::Games::Key key, std::size_t a, std::size_t b) {
-    std::swap(key[a], key[b]);
-    return key;
+std::vector<int> Swapped(std::vector<int> board, std::size_t a, std::size_t b) {
+    std::swap(board[a], board[b]);
+    return board;
 }
 
-Korvane::Games::Key Without(Korvane::Games::Key key, std::size_t area) {
-    key[area] = -1;
-    return key;
+std::vector<int> LeftHome(std::vector<int> board, std::size_t place) {
+    board[place] = -1;
+    return board;
 }
 
 // Picture stamp `stamp` (Btn0..Btn2) copied and dropped on the centre of area `area`.
@@ -134,30 +160,19 @@ const ScriptScenario kPiecePlays[] = {
      {},
      Group("btna", 0, 8, "areaa0") + Group("btnb", 0, 9, "areab0") + DragTo("btnb10", "areaa0"),
      kTryAgain},
+    // Ten stars and a stray apple in the box: counted by area alone the box would hold eleven,
+    // counted by group wherever it lies there would be ten apples; each group counts only in
+    // its own area.
     {"baobao",
-     "an apple in the box does not count as a star",
+     "an apple in the box does not count for the basket",
      {},
-     Group("btna", 0, 9, "areaa0") + Group("btnb", 0, 8, "areab0") + DragTo("btna9", "areab0"),
+     Group("btna", 0, 8, "areaa0") + Group("btnb", 0, 9, "areab0") + DragTo("btna9", "areab0"),
      kTryAgain},
-    {"game4", "every piece on its place", {}, Board(game4::StoredKey()), kPraise},
-    {"game4", "the red circles exchanged", {}, Board(Swapped(game4::StoredKey(), 1, 7)), kPraise},
-    {"game4", "the blue squares exchanged", {}, Board(Swapped(game4::StoredKey(), 4, 10)), kPraise},
-    {"game4",
-     "both pairs exchanged",
+    {"baobao",
+     "a star in the basket does not count for the box",
      {},
-     Board(Swapped(Swapped(game4::StoredKey(), 1, 7), 4, 10)),
-     kPraise},
-    {"game4",
-     "the triangle and the star exchanged",
-     {},
-     Board(Swapped(game4::StoredKey(), 0, 2)),
+     Group("btna", 0, 9, "areaa0") + Group("btnb", 0, 8, "areab0") + DragTo("btnb9", "areaa0"),
      kTryAgain},
-    {"game4",
-     "a piece on a crossed place instead of its own",
-     {},
-     Board(Swapped(game4::StoredKey(), 8, 9)),
-     kTryAgain},
-    {"game4", "one piece left at home", {}, Board(Without(game4::StoredKey(), 14)), kTryAgain},
 };
 
 class Lesson16Pieces : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
@@ -170,6 +185,79 @@ INSTANTIATE_TEST_SUITE_P(Pieces, Lesson16Pieces, ::testing::ValuesIn(kPiecePlays
                          [](const auto& p) { return TestName(p.param); });
 
 class Lesson16Screen : public Lesson16 {};
+
+// The places of look-alike pieces (the two red circles, the two blue squares) take either of
+// them; any other exchange, a crossed place filled or a piece at home is wrong.
+TEST_F(Lesson16Screen, Game4BoardAsItsOutlinesShowIt) {
+    std::vector<int> board;
+    std::vector<std::pair<std::size_t, std::size_t>> alike;  // places of pieces that look alike
+    {
+        LessonPlay play(kLesson);
+        ASSERT_TRUE(play.Open("game4"));
+        board = BoardShown(play);
+        for (std::size_t a = 0; a < board.size(); ++a) {
+            for (std::size_t b = a + 1; b < board.size(); ++b) {
+                if (board[a] >= 0 && board[b] >= 0 &&
+                    play.Clip("btn" + std::to_string(a))->symbolName() ==
+                        play.Clip("btn" + std::to_string(b))->symbolName()) {
+                    alike.emplace_back(a, b);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(board.size(), 15u);
+    EXPECT_EQ(std::count(board.begin(), board.end(), -1), 2) << "two crossed places";
+    ASSERT_EQ(alike.size(), 2u) << "two pairs of look-alike pieces";
+    const auto [a1, a2] = alike[0];
+    const auto [b1, b2] = alike[1];
+    // Two places of different shapes, neither of a look-alike pair, and a crossed place with
+    // the place before it.
+    const std::size_t crossed =
+        static_cast<std::size_t>(std::find(board.begin(), board.end(), -1) - board.begin());
+    ASSERT_GT(crossed, 0u);
+    std::size_t plain1 = 0;
+    while (plain1 == a1 || plain1 == a2 || plain1 == b1 || plain1 == b2 || board[plain1] < 0) {
+        ++plain1;
+    }
+    std::size_t plain2 = plain1 + 1;
+    while (plain2 == a1 || plain2 == a2 || plain2 == b1 || plain2 == b2 || board[plain2] < 0) {
+        ++plain2;
+    }
+
+    const ScriptScenario plays[] = {
+        {"game4", "every piece on the place of its shape", {}, PutOn(board), kPraise},
+        {"game4",
+         "the first look-alike pair exchanged",
+         {},
+         PutOn(Swapped(board, a1, a2)),
+         kPraise},
+        {"game4",
+         "the second look-alike pair exchanged",
+         {},
+         PutOn(Swapped(board, b1, b2)),
+         kPraise},
+        {"game4",
+         "both look-alike pairs exchanged",
+         {},
+         PutOn(Swapped(Swapped(board, a1, a2), b1, b2)),
+         kPraise},
+        {"game4",
+         "two pieces of different shapes exchanged",
+         {},
+         PutOn(Swapped(board, plain1, plain2)),
+         kTryAgain},
+        {"game4",
+         "a piece on a crossed place instead of its own",
+         {},
+         PutOn(Swapped(board, crossed - 1, crossed)),
+         kTryAgain},
+        {"game4", "one piece left at home", {}, PutOn(LeftHome(board, 14)), kTryAgain},
+    };
+    for (const ScriptScenario& scenario : plays) {
+        SCOPED_TRACE(scenario.what);
+        Play(kLesson, scenario);
+    }
+}
 
 TEST_F(Lesson16Screen, Game2StampsPlayNoPartAndRestartClearsBoth) {
     LessonPlay play(kLesson);
