@@ -213,6 +213,7 @@ Feedback LessonPlay::Check() {
 }
 
 std::vector<std::string> LessonPlay::Restart() {
+    used_.clear();  // every tile is home again
     return Run("click screen/btnRestart");
 }
 
@@ -250,6 +251,22 @@ void Play(int lesson, const Scenario& scenario) {
     EXPECT_EQ(after, start) << "after restart:\n"
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
+    ReplayAfterRestart(play, scenario.steps, "", scenario.expected);
+}
+
+void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,
+                        Feedback expected) {
+    if (steps.empty()) {
+        return;
+    }
+    SCOPED_TRACE("played again after Restart");
+    play.Do(steps);
+    if (!script.empty()) {
+        play.Run(script);
+    }
+    if (expected != Feedback::None) {
+        EXPECT_EQ(Name(play.Check()), std::string(Name(expected))) << Join(play.Since());
+    }
 }
 
 std::string TestName(const Scenario& scenario) {

@@ -119,7 +119,7 @@ class LessonPlay {
 };
 
 // One play of a screen: the steps, then the check (unless `expected` is None), then restart,
-// which must bring the screen back to the state it opened in.
+// which must bring the screen back to the state it opened in, then the steps played again.
 struct Scenario {
     const char* module;
     const char* what;
@@ -127,6 +127,11 @@ struct Scenario {
     Feedback expected;
 };
 void Play(int lesson, const Scenario& scenario);
+// A tile or palette play once more after its Restart: the tiles are home and free, the copies
+// gone and every item gives its whole limit again, so the same steps give the same verdict
+// (and the same items hide at the same copy). Plays without tile steps are not repeated.
+void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,
+                        Feedback expected);
 inline void PrintTo(const Scenario& scenario, std::ostream* out) {
     *out << scenario.module << ": " << scenario.what;
 }

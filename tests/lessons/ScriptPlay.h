@@ -66,6 +66,7 @@ inline void Play(int lesson, const ScriptScenario& scenario) {
     EXPECT_EQ(after, start) << "after restart:\n"
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
+    ReplayAfterRestart(play, scenario.steps, scenario.script, scenario.expected);
 }
 
 // "click screen/<prefix>i" for each i in [from, to].
