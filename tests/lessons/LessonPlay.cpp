@@ -56,6 +56,10 @@ std::string LastLoaded(const std::vector<std::string>& lines, const std::string&
     return "";
 }
 
+std::string At(rt::Point p) {
+    return Number(p.x) + " " + Number(p.y);
+}
+
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

@@ -57,6 +57,16 @@ inline std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) 
     }
     return steps;
 }
+// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
+inline std::vector<Step> Numbers(const std::vector<int>& numbers) {
+    std::vector<Step> steps;
+    for (std::size_t area = 0; area < numbers.size(); ++area) {
+        if (numbers[area] >= 0) {
+            steps.push_back(Put(numbers[area], static_cast<int>(area)));
+        }
+    }
+    return steps;
+}
 // `items`, then `more` (steps of a play, rows of a table).
 template <typename T>
 std::vector<T> Then(std::vector<T> items, const std::vector<T>& more) {
@@ -150,6 +160,8 @@ class OnTree : public Base {
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line);
+// "x y", a stage point as the player's press, move and release take it.
+std::string At(rt::Point p);
 // The module named by the last "loaded: <folder><module>.json" line, or "".
 std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder);
 std::string Join(const std::vector<std::string>& lines);

@@ -88,6 +88,19 @@ inline std::string Links(const std::vector<std::pair<int, int>>& pairs) {
     return script;
 }
 
+// Chooses swatch btnC<colour>, then clicks each cell <prefix>i listed.
+inline std::string Paint(int colour, const std::string& prefix, const std::vector<int>& cells) {
+    std::string script = "click screen/btnC" + std::to_string(colour) + "\n";
+    for (const int i : cells) {
+        script += "click screen/" + prefix + std::to_string(i) + "\n";
+    }
+    return script;
+}
+// Chooses swatch btnC<colour>, then clicks the cells <prefix>from .. <prefix>to.
+inline std::string Paint(int colour, const std::string& prefix, int from, int to) {
+    return "click screen/btnC" + std::to_string(colour) + "\n" + Clicks(prefix, from, to);
+}
+
 // "drag screen/<from> screen/<to>".
 inline std::string DragTo(const std::string& from, const std::string& to) {
     return "drag screen/" + from + " screen/" + to + "\n";

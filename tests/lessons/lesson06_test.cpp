@@ -18,16 +18,6 @@ constexpr int kLesson = 6;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
-std::vector<Step> Numbers(const std::vector<int>& numbers) {
-    std::vector<Step> steps;
-    for (std::size_t area = 0; area < numbers.size(); ++area) {
-        if (numbers[area] >= 0) {
-            steps.push_back(Put(numbers[area], static_cast<int>(area)));
-        }
-    }
-    return steps;
-}
 // Dot card b<i> onto place <places>order[i].
 std::string Cards(const std::string& places, const std::vector<int>& order) {
     return Placed("b", places, order);

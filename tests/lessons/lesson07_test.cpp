@@ -17,16 +17,6 @@ constexpr int kLesson = 7;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
-std::vector<Step> Numbers(const std::vector<int>& numbers) {
-    std::vector<Step> steps;
-    for (std::size_t area = 0; area < numbers.size(); ++area) {
-        if (numbers[area] >= 0) {
-            steps.push_back(Put(numbers[area], static_cast<int>(area)));
-        }
-    }
-    return steps;
-}
 // n copies of the item showing `label`, each to its own free point.
 std::vector<Step> Copies(int label, int n) {
     std::vector<Step> steps;

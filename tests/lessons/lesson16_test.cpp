@@ -20,17 +20,6 @@ constexpr int kLesson = 16;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each digit stamped onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Write(const std::vector<int>& digits, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(digits.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(digits[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
 // 12, 15, 18, 20, 11 and 7.
 const std::vector<int> kGame1 = {1, 2, 1, 5, 1, 8, 2, 0, 1, 1, 7};
 // 14, 19, 10, 16, 13.
@@ -39,17 +28,17 @@ const std::vector<int> kGame2 = {1, 4, 1, 9, 1, 0, 1, 6, 1, 3};
 const std::vector<int> kGame3 = {6, 1, 0, 1, 2, 1, 4, 1, 6, 1, 7, 1, 9, 2, 0};
 
 const Scenario kDigitPlays[] = {
-    {"game1", "the six numbers", Write(kGame1), kPraise},
+    {"game1", "the six numbers", Answer(kGame1), kPraise},
     {"game1",
      "12 written as 21",
      {Put(2, 0), Put(1, 1), Put(1, 2), Put(5, 3), Put(1, 4), Put(8, 5), Put(2, 6), Put(0, 7),
       Put(1, 8), Put(1, 9), Put(7, 10)},
      kTryAgain},
-    {"game1", "the 0 of 20 missing", Write(kGame1, 7), kTryAgain},
-    {"game1", "a later 3 over the 7", Then(Write(kGame1), {Put(3, 10)}), kTryAgain},
-    {"game2", "the five numbers", Write(kGame2), kPraise},
-    {"game2", "the ones of 19 empty", Write(kGame2, 3), kTryAgain},
-    {"game3", "the missing numbers of the track", Write(kGame3), kPraise},
+    {"game1", "the 0 of 20 missing", Answer(kGame1, 7), kTryAgain},
+    {"game1", "a later 3 over the 7", Then(Answer(kGame1), {Put(3, 10)}), kTryAgain},
+    {"game2", "the five numbers", Answer(kGame2), kPraise},
+    {"game2", "the ones of 19 empty", Answer(kGame2, 3), kTryAgain},
+    {"game3", "the missing numbers of the track", Answer(kGame3), kPraise},
     {"game3",
      "17 and 19 swapped",
      {Put(6, 0), Put(1, 1), Put(0, 2), Put(1, 3), Put(2, 4), Put(1, 5), Put(4, 6), Put(1, 7),
@@ -135,8 +124,7 @@ std::vector<int> LeftHome(std::vector<int> board, std::size_t place) {
 std::string StampOn(LessonPlay& play, int stamp, int area) {
     const rt::Point from = play.Centre(play.Clip("Btn" + std::to_string(stamp)));
     const rt::Point to = play.Centre(play.Clip("area" + std::to_string(area)));
-    const auto xy = [](rt::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    return "press " + xy(from) + "\nmove " + xy(to) + "\nrelease " + xy(to) + "\n";
+    return "press " + At(from) + "\nmove " + At(to) + "\nrelease " + At(to) + "\n";
 }
 
 const ScriptScenario kPiecePlays[] = {
@@ -263,7 +251,7 @@ TEST_F(Lesson16Screen, Game2StampsPlayNoPartAndRestartClearsBoth) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game2"));
     const rt::ClipPtr host = play.Clip("host");
-    play.Do(Write(kGame2));
+    play.Do(Answer(kGame2));
     // A flower over the first tens digit and a ball over the last ones digit.
     play.Run(StampOn(play, 0, 0) + StampOn(play, 1, 9));
     ASSERT_EQ(host->numChildren(), 12u);

@@ -166,10 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson18, ::testing::ValuesIn(kPlays),
 
 class Lesson18Screen : public OnTree<> {};
 
-std::string At(rt::Point p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
 TEST_F(Lesson18Screen, BaobaoPlacesHideAndEachCheckJudgesTheBoardAsItIs) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("baobao"));

@@ -73,10 +73,6 @@ void CollectNamed(const rt::ClipPtr& clip, std::vector<rt::ClipPtr>& out) {
     }
 }
 
-std::string Xy(rt::Point p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
 class Monkey {
   public:
     Monkey(LessonPlay& play, std::uint64_t seed) : play_(play), random_(seed) {}
@@ -126,11 +122,11 @@ class Monkey {
     }
 
     std::string Pointer() {
-        std::string script = "press " + Xy(AnyPoint()) + "\n";
+        std::string script = "press " + At(AnyPoint()) + "\n";
         for (int moves = Uniform(0, 3); moves > 0; --moves) {
-            script += "move " + Xy(AnyPoint()) + "\n";
+            script += "move " + At(AnyPoint()) + "\n";
         }
-        return script + "release " + Xy(AnyPoint());
+        return script + "release " + At(AnyPoint());
     }
 
     // A click on a named clip of the screen, or with `drag` a press on one dropped on another
@@ -149,18 +145,18 @@ class Monkey {
         const auto pick = [&] {
             return named[static_cast<std::size_t>(Uniform(0, static_cast<int>(named.size()) - 1))];
         };
-        const std::string from = Xy(play_.Centre(pick()));
+        const std::string from = At(play_.Centre(pick()));
         if (!drag) {
             return "press " + from + "\nrelease " + from;
         }
-        const std::string to = Xy(Uniform(0, 1) ? play_.Centre(pick()) : AnyPoint());
+        const std::string to = At(Uniform(0, 1) ? play_.Centre(pick()) : AnyPoint());
         return "press " + from + "\nmove " + to + "\nrelease " + to;
     }
 
     std::string Button(const char* name) {
         const rt::ClipPtr button = play_.Clip(name);
         return button && button->bounds()
-                   ? "press " + Xy(play_.Centre(button)) + "\nrelease " + Xy(play_.Centre(button))
+                   ? "press " + At(play_.Centre(button)) + "\nrelease " + At(play_.Centre(button))
                    : "tick";
     }
 
