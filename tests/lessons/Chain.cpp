@@ -49,6 +49,23 @@ std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& t
     return rows;
 }
 
+std::vector<ChainRow> TanmiChain(int lesson) {
+    const std::vector<std::string> buttons = {"btnIntro", "btnReturn", "btnRestart"};
+    ChainRow tanmi1{lesson, "tanmi1", "TanMi1", true, "tanmi2", "", true, buttons};
+    tanmi1.buttons.push_back("btnNext");
+    ChainRow tanmi2{lesson, "tanmi2", "TanMi2", false, "", "tanmi1", false, buttons};
+    tanmi2.buttons.push_back("btnPrev");
+    return {tanmi1, tanmi2};
+}
+
+std::vector<ChainRow> Rows(std::initializer_list<std::vector<ChainRow>> parts) {
+    std::vector<ChainRow> rows;
+    for (const auto& part : parts) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
 void CheckChain(const ChainRow& row, bool tickFirst) {
     LessonPlay play(row.lesson);
     ASSERT_TRUE(play.Open(row.module)) << Join(play.Since());

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {2, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {2,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {2,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {2, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(2, 4));
+    TanmiChain(2),
+    GameChain(2, 4),
+});
 
 class Lesson02Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,7 +11,7 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {3, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
         {3,
@@ -24,7 +24,8 @@ const std::vector<ChainRow> kRows = Then(
          {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {3, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(3, 6));
+    GameChain(3, 6),
+});
 
 class Lesson3Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

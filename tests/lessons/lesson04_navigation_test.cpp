@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {4, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {4,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {4,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {4, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(4, 6));
+    TanmiChain(4),
+    GameChain(4, 6),
+});
 
 class Lesson4Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {5, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {5,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {5,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {5, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(5, 6));
+    TanmiChain(5),
+    GameChain(5, 6),
+});
 
 class Lesson5Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {6, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {6,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {6,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {6, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(6, 7));
+    TanmiChain(6),
+    GameChain(6, 7),
+});
 
 class Lesson06Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {7, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {7,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {7,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {7, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(7, 6));
+    TanmiChain(7),
+    GameChain(7, 6),
+});
 
 class Lesson07Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,28 +11,14 @@ namespace {
 
 const std::vector<std::string> kReveal = {"btnIntro", "btnReturn", "btnRestart"};
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {8, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {8,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {8,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {8, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(8, 4));
+    TanmiChain(8),
+    GameChain(8, 4),
+});
 
 class Lesson08Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -9,7 +9,7 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {9, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
         {9, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
@@ -23,7 +23,8 @@ const std::vector<ChainRow> kRows = Then(
          {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {9, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(9, 6));
+    GameChain(9, 6),
+});
 
 class Lesson09Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

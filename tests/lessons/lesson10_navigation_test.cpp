@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {10, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {10,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {10,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {10, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(10, 4));
+    TanmiChain(10),
+    GameChain(10, 4),
+});
 
 class Lesson10Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

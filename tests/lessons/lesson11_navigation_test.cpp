@@ -9,28 +9,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {11, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {11,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {11,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {11, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(11, 7));
+    TanmiChain(11),
+    GameChain(11, 7),
+});
 
 class Lesson11Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

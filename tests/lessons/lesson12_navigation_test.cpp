@@ -9,7 +9,7 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {12, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
         {12, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
@@ -23,7 +23,8 @@ const std::vector<ChainRow> kRows = Then(
          {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {12, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(12, 7, {1, 2}));
+    GameChain(12, 7, {1, 2}),
+});
 
 class Lesson12Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

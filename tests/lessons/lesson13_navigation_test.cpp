@@ -9,28 +9,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {13, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {13,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {13,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {13, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(13, 5));
+    TanmiChain(13),
+    GameChain(13, 5),
+});
 
 class Lesson13Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,28 +11,14 @@ namespace {
 
 const std::vector<std::string> kBoard = {"btnIntro", "btnReturn", "btnRestart"};
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {15, "qingjing", "Qingjing", true, "", "", true, kBoard},
-        {15,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {15,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {15, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(15, 6));
+    TanmiChain(15),
+    GameChain(15, 6),
+});
 
 class Lesson15Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<std::string> kPanel = {"btnIntro", "btnReturn", "btnRestart", "btnPrev"};
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {16, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
         {16,
@@ -25,7 +25,8 @@ const std::vector<ChainRow> kRows = Then(
         {16, "tanmi2", "TanMi2", false, "", "tanmi1", false, kPanel},
         {16, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(16, 4));
+    GameChain(16, 4),
+});
 
 class Lesson16Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {17, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {17,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {17,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {17, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(17, 5, {1, 2}));
+    TanmiChain(17),
+    GameChain(17, 5, {1, 2}),
+});
 
 class Lesson17Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

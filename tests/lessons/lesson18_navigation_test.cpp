@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {18, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {18,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {18,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {18, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(18, 6));
+    TanmiChain(18),
+    GameChain(18, 6),
+});
 
 class Lesson18Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {19, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {19,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {19,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {19, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(19, 6));
+    TanmiChain(19),
+    GameChain(19, 6),
+});
 
 class Lesson19Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

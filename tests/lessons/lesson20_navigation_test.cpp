@@ -10,28 +10,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {20, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {20,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {20,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {20, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(20, 6));
+    TanmiChain(20),
+    GameChain(20, 6),
+});
 
 class Lesson20Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -9,28 +9,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {21, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {21,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {21,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {21, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(21, 6));
+    TanmiChain(21),
+    GameChain(21, 6),
+});
 
 class Lesson21Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

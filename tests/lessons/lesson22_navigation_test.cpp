@@ -9,7 +9,7 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {22, "qingjing", "Qingjing", true, "", "", true, GameButtons()},
         {22, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
@@ -23,7 +23,8 @@ const std::vector<ChainRow> kRows = Then(
          {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {22, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(22, 6));
+    GameChain(22, 6),
+});
 
 class Lesson22Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

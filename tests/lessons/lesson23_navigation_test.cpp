@@ -9,28 +9,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {23, "qingjing", "Qingjing", true, "", "", true, GameButtons()},
-        {23,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {23,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {23, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(23, 6));
+    TanmiChain(23),
+    GameChain(23, 6),
+});
 
 class Lesson23Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -9,7 +9,7 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {24, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
         {24, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
@@ -23,7 +23,8 @@ const std::vector<ChainRow> kRows = Then(
          {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {24, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(24, 7));
+    GameChain(24, 7),
+});
 
 class Lesson24Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

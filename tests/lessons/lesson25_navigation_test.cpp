@@ -10,28 +10,14 @@ namespace lessontest {
 namespace {
 
 // game1a, game4a and game8 are reached by no button: lesson25_test.cpp opens them.
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {25, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {25,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {25,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {25, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(25, 7, {1, 2}));
+    TanmiChain(25),
+    GameChain(25, 7, {1, 2}),
+});
 
 class Lesson25Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,28 +11,14 @@ namespace {
 
 const std::vector<std::string> kLook = {"btnIntro", "btnReturn", "btnRestart"};
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {26, "qingjing", "Qingjing", true, "", "", true, kLook},
-        {26,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {26,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {26, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(26, 5));
+    TanmiChain(26),
+    GameChain(26, 5),
+});
 
 class Lesson26Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -11,28 +11,14 @@ namespace {
 
 const std::vector<std::string> kLook = {"btnIntro", "btnReturn", "btnRestart"};
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {27, "qingjing", "Qingjing", true, "", "", true, kLook},
-        {27,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {27,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {27, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(27, 5, {1, 2}));
+    TanmiChain(27),
+    GameChain(27, 5, {1, 2}),
+});
 
 class Lesson27Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -9,28 +9,14 @@
 namespace lessontest {
 namespace {
 
-const std::vector<ChainRow> kRows = Then(
+const std::vector<ChainRow> kRows = Rows({
     {
         {28, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {28,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {28,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {28, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
-    GameChain(28, 6));
+    TanmiChain(28),
+    GameChain(28, 6),
+});
 
 class Lesson28Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
