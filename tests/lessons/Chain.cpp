@@ -49,9 +49,12 @@ std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& t
     return rows;
 }
 
-std::vector<ChainRow> TanmiChain(int lesson) {
+std::vector<ChainRow> TanmiChain(int lesson, bool tanmi1Checks) {
     const std::vector<std::string> buttons = {"btnIntro", "btnReturn", "btnRestart"};
     ChainRow tanmi1{lesson, "tanmi1", "TanMi1", true, "tanmi2", "", true, buttons};
+    if (tanmi1Checks) {
+        tanmi1.buttons.push_back("btnCheck");
+    }
     tanmi1.buttons.push_back("btnNext");
     ChainRow tanmi2{lesson, "tanmi2", "TanMi2", false, "", "tanmi1", false, buttons};
     tanmi2.buttons.push_back("btnPrev");

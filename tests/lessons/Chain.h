@@ -35,8 +35,8 @@ std::vector<std::string> GameButtons(std::vector<std::string> more = {});
 std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& titled = {1});
 
 // tanmi1 (the title, the logo, Next tanmi2) and tanmi2 (Prev tanmi1), each with the instruction,
-// return and restart buttons.
-std::vector<ChainRow> TanmiChain(int lesson);
+// return and restart buttons; with `tanmi1Checks` tanmi1 has the check button too.
+std::vector<ChainRow> TanmiChain(int lesson, bool tanmi1Checks = false);
 
 // The rows of the parts, one after another.
 std::vector<ChainRow> Rows(std::initializer_list<std::vector<ChainRow>> parts);

@@ -12,17 +12,9 @@ namespace {
 const std::vector<ChainRow> kRows = Rows({
     {
         {9, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-        {9, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
-        {9,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {9, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
+    TanmiChain(9, /*tanmi1Checks=*/true),
     GameChain(9, 6),
 });
 

@@ -12,17 +12,9 @@ namespace {
 const std::vector<ChainRow> kRows = Rows({
     {
         {12, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {12, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
-        {12,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {12, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
+    TanmiChain(12, /*tanmi1Checks=*/true),
     GameChain(12, 7, {1, 2}),
 });
 

@@ -9,22 +9,12 @@
 namespace lessontest {
 namespace {
 
-const std::vector<std::string> kPanel = {"btnIntro", "btnReturn", "btnRestart", "btnPrev"};
-
 const std::vector<ChainRow> kRows = Rows({
     {
         {16, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {16,
-         "tanmi1",
-         "TanMi1",
-         true,
-         "tanmi2",
-         "",
-         true,
-         {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-        {16, "tanmi2", "TanMi2", false, "", "tanmi1", false, kPanel},
         {16, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
+    TanmiChain(16),
     GameChain(16, 4),
 });
 

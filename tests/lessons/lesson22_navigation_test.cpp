@@ -12,17 +12,9 @@ namespace {
 const std::vector<ChainRow> kRows = Rows({
     {
         {22, "qingjing", "Qingjing", true, "", "", true, GameButtons()},
-        {22, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
-        {22,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {22, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
+    TanmiChain(22, /*tanmi1Checks=*/true),
     GameChain(22, 6),
 });
 

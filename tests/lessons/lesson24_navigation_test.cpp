@@ -12,17 +12,9 @@ namespace {
 const std::vector<ChainRow> kRows = Rows({
     {
         {24, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-        {24, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
-        {24,
-         "tanmi2",
-         "TanMi2",
-         false,
-         "",
-         "tanmi1",
-         false,
-         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
         {24, "baobao", "Baobao", true, "", "", false, GameButtons()},
     },
+    TanmiChain(24, /*tanmi1Checks=*/true),
     GameChain(24, 7),
 });
 
