@@ -9,11 +9,6 @@ KitWorld::KitWorld() {
     runtime_->setTracing(true);
 }
 
-// The runtime goes before the tree it reads.
-KitWorld::~KitWorld() {
-    runtime_.reset();
-}
-
 rt::ClipPtr KitWorld::Load(const ModuleBuilder& module) {
     const std::string url = "m" + std::to_string(++modules_) + std::string(rt::kModuleExtension);
     root_.Write(url, module.Data());

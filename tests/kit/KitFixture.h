@@ -18,14 +18,12 @@
 
 namespace kit_test {
 
-// Kit screens are built with the shared module builder; their root is "game1" unless named.
 using testsupport::ModuleBuilder;
 
 // A runtime with a temporary asset root, tracing on, and pointer helpers on the stage.
 class KitWorld {
   public:
     KitWorld();
-    ~KitWorld();
     KitWorld(const KitWorld&) = delete;
     KitWorld& operator=(const KitWorld&) = delete;
 
