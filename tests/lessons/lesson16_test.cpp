@@ -203,14 +203,14 @@ TEST_F(Lesson16Screen, Game4BoardAsItsOutlinesShowIt) {
     const std::size_t crossed =
         static_cast<std::size_t>(std::find(board.begin(), board.end(), -1) - board.begin());
     ASSERT_GT(crossed, 0u);
-    std::size_t plain1 = 0;
-    while (plain1 == a1 || plain1 == a2 || plain1 == b1 || plain1 == b2 || board[plain1] < 0) {
-        ++plain1;
-    }
-    std::size_t plain2 = plain1 + 1;
-    while (plain2 == a1 || plain2 == a2 || plain2 == b1 || plain2 == b2 || board[plain2] < 0) {
-        ++plain2;
-    }
+    const auto plainFrom = [&](std::size_t place) {
+        while (place == a1 || place == a2 || place == b1 || place == b2 || board[place] < 0) {
+            ++place;
+        }
+        return place;
+    };
+    const std::size_t plain1 = plainFrom(0);
+    const std::size_t plain2 = plainFrom(plain1 + 1);
 
     const ScriptScenario plays[] = {
         {"game4", "every piece on the place of its shape", {}, PutOn(board), kPraise},
