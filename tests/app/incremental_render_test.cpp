@@ -191,7 +191,7 @@ TEST(StageEdge, AFractionalLetterboxShowsNoSeam) {
 
     rt::StageInfo info;
     info.background = 0xFFFFFF;
-    apptest::RecordingHost host;
+    testsupport::RecordingHost host;
     rt::NullSoundBackend sound;
     rt::Runtime runtime("/nonexistent", host, sound);
     runtime.setStageInfo(info);

@@ -32,7 +32,7 @@ struct Drawn {
     app::SurfacePtr render(double scale = 1) {
         return renderer.renderImage(runtime.stage(), stage, scale);
     }
-    apptest::RecordingHost host;
+    testsupport::RecordingHost host;
     rt::NullSoundBackend sound;
     rt::Runtime runtime{"/nonexistent", host, sound};
     rt::StageInfo stage;

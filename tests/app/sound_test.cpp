@@ -117,7 +117,7 @@ TEST_F(Sound, AStoppedSoundNeverCompletes) {
 }
 
 TEST_F(Sound, TheRuntimeDeliversEachCompletionOnceAndNoneForAStoppedChannel) {
-    apptest::RecordingHost host;
+    testsupport::RecordingHost host;
     runtime = std::make_unique<rt::Runtime>(dir_, host, backend);
     int completed = 0;
     auto played = runtime->loadSound("snd/short.wav")->play();

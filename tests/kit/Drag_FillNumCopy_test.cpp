@@ -26,8 +26,8 @@ constexpr rt::Point kNowhere{650, 600};
 
 // Areas 30 wide below palette items and copies 40 wide; the copy host on top, at the origin.
 ModuleBuilder CopyScreen(bool withHost = true) {
-    ModuleBuilder m;
-    m.Box("Area", {-15, -15, 30, 30}, true).Box("Num", {-20, -20, 40, 40}, true);
+    ModuleBuilder m("game1");
+    m.Item("Area", {-15, -15, 30, 30}, true).Item("Num", {-20, -20, 40, 40}, true);
     m.Symbol("Host");
     for (int i = 0; i < 4; ++i) {
         m.Place(m.Root(), "area" + std::to_string(i), "Area", AreaAt(i).x, AreaAt(i).y);

@@ -33,9 +33,9 @@ constexpr rt::Point kNowhere{700, 600};
 // Areas 30 wide, tiles 50 wide: a tile put 20 beside an area's centre covers its registration
 // point without snapping. The tile btn3 lies beyond every count used here.
 ModuleBuilder NumberScreen(const std::function<void(ModuleBuilder&)>& underTiles = {}) {
-    ModuleBuilder m;
-    m.Box("Area", {-15, -15, 30, 30}, true).Box("Tile", {-25, -25, 50, 50}, true);
-    m.Box("Jump", {-10, -10, 20, 20}, false, 12);
+    ModuleBuilder m("game1");
+    m.Item("Area", {-15, -15, 30, 30}, true).Item("Tile", {-25, -25, 50, 50}, true);
+    m.Item("Jump", {-10, -10, 20, 20}, false, 12);
     for (int i = 0; i < kAreas; ++i) {
         m.Place(m.Root(), "area" + std::to_string(i), "Area", AreaAt(i).x, AreaAt(i).y);
     }
@@ -236,7 +236,7 @@ TEST_F(FillNumTest, BadConfigurationNeverCrashes) {
     {
         // An area without its txt stops the configuration.
         ModuleBuilder m = NumberScreen();
-        m.Box("Bare", {-15, -15, 30, 30}).Place(m.Root(), "bare0", "Bare", 600, 100);
+        m.Item("Bare", {-15, -15, 30, 30}).Place(m.Root(), "bare0", "Bare", 600, 100);
         KitWorld w;
         const rt::ClipPtr r = w.Load(m);
         Drag_FillNum game;

@@ -26,9 +26,9 @@ constexpr rt::Point kFree{500, 150};
 
 // btnA0 is a labelled card, btnA1 a picture at half scale, btnA2 a picture without a limit.
 ModuleBuilder FreeScreen(bool withHost = true, bool withRotate = true) {
-    ModuleBuilder m;
-    m.Box("Card", {-20, -20, 40, 40}, true).Box("Pic", {-20, -20, 40, 40});
-    m.Box("Button", {-30, -15, 60, 30});
+    ModuleBuilder m("game1");
+    m.Item("Card", {-20, -20, 40, 40}, true).Item("Pic", {-20, -20, 40, 40});
+    m.Item("Button", {-30, -15, 60, 30});
     m.Symbol("Host");
     m.Place(m.Root(), "btnA0", "Card", ItemAt(0).x, ItemAt(0).y);
     m.Place(m.Root(), "btnA1", "Pic", ItemAt(1).x, ItemAt(1).y, 0, 0.5, 0.5);
@@ -212,8 +212,8 @@ constexpr rt::Point kMenuButton{500, 740};
 
 ModuleBuilder PanelScreen(bool withCover = true) {
     ModuleBuilder m("tanmi2");
-    m.Box("Pic", {-20, -20, 40, 40}).Box("Button", {-30, -15, 60, 30});
-    m.Box("Bg", {0, 0, 200, 1000}).Box("Cover", {0, 0, 200, 600}).Box("Menu", {0, 0, 50, 50});
+    m.Item("Pic", {-20, -20, 40, 40}).Item("Button", {-30, -15, 60, 30});
+    m.Item("Bg", {0, 0, 200, 1000}).Item("Cover", {0, 0, 200, 600}).Item("Menu", {0, 0, 50, 50});
     m.Symbol("Panel");
     m.Symbol("Host");
     m.Place("Panel", "bg", "Bg", 0, 0);

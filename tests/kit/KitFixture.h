@@ -1,7 +1,8 @@
 #pragma once
 
-// Small fixture modules for the kit's tests, built in code, written as module files into a
-// temporary asset root and loaded through the runtime like any screen module.
+// Small fixture modules for the kit's tests, built in code (the shared ModuleBuilder), written
+// as module files into a temporary asset root and loaded through the runtime like any screen
+// module.
 
 #include <filesystem>
 #include <memory>
@@ -9,48 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/module.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
+#include "support/module_builder.h"
+#include "support/recording_host.h"
+#include "support/temp_asset_root.h"
 
 namespace kit_test {
 
-class ModuleBuilder {
-  public:
-    explicit ModuleBuilder(std::string root = "game1");
-
-    const std::string& Root() const { return module_.root; }
-    // The symbol `name`, created empty when it is new.
-    rt::SymbolData& Symbol(const std::string& name);
-    // A symbol that draws the rectangle `box` (local coordinates) and, with `withTxt`, has the
-    // text field child txt over the same box. `frames`: its frame count (it stops on each).
-    ModuleBuilder& Box(const std::string& symbol, rt::Rect box, bool withTxt = false,
-                       int frames = 1);
-    // A placed instance of `symbol` in `parent`, on top of its earlier children.
-    ModuleBuilder& Place(const std::string& parent, const std::string& name,
-                         const std::string& symbol, double x, double y, double rotation = 0,
-                         double scaleX = 1, double scaleY = 1);
-    ModuleBuilder& PlaceMatrix(const std::string& parent, const std::string& name,
-                               const std::string& symbol, const rt::Matrix& m);
-    ModuleBuilder& Text(const std::string& parent, const std::string& name, rt::Rect box,
-                        std::string text = "");
-    const rt::ModuleData& Data() const { return module_; }
-
-  private:
-    rt::ModuleData module_;
-};
-
-class TraceHost : public rt::Host {
-  public:
-    void trace(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
+using testsupport::ModuleBuilder;
 
 // A runtime with a temporary asset root, tracing on, and pointer helpers on the stage.
 class KitWorld {
   public:
     KitWorld();
-    ~KitWorld();
     KitWorld(const KitWorld&) = delete;
     KitWorld& operator=(const KitWorld&) = delete;
 
@@ -74,8 +47,8 @@ class KitWorld {
     std::vector<std::string> TakeTrace();
 
   private:
-    std::filesystem::path root_;
-    TraceHost host_;
+    testsupport::TempAssetRoot root_{"kit"};
+    testsupport::RecordingHost host_;
     rt::RecordingSoundBackend sound_;
     std::unique_ptr<rt::Runtime> runtime_;
     int modules_ = 0;

@@ -78,8 +78,8 @@ TEST(ItemsTest, NamesAreExactlyPrefixAndIndex) {
 
 TEST(ItemsTest, MissingClipThrowsWithItsName) {
     KitWorld world;
-    ModuleBuilder m;
-    m.Box("Tile", {-10, -10, 20, 20}).Place(m.Root(), "btn0", "Tile", 0, 0);
+    ModuleBuilder m("game1");
+    m.Item("Tile", {-10, -10, 20, 20}).Place(m.Root(), "btn0", "Tile", 0, 0);
     m.Place(m.Root(), "btn01", "Tile", 50, 0);
     const rt::ClipPtr root = world.Load(m);
     Korvane::Games::Items items;
@@ -97,8 +97,8 @@ TEST(ItemsTest, MissingClipThrowsWithItsName) {
 class GestureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ModuleBuilder m;
-        m.Box("Area", {-20, -20, 40, 40}).Box("Tile", {-10, -10, 20, 20});
+        ModuleBuilder m("game1");
+        m.Item("Area", {-20, -20, 40, 40}).Item("Tile", {-10, -10, 20, 20});
         m.Place(m.Root(), "area0", "Area", 300, 100);
         m.Place(m.Root(), "btn0", "Tile", 100, 100);
         root = world.Load(m);

@@ -24,7 +24,7 @@ inline constexpr rt::Point kGate{900, 700};
 inline ModuleBuilder& Family(ModuleBuilder& m, const std::string& prefix, int count, int frames,
                              double row) {
     const std::string symbol = "Sym_" + prefix;
-    m.Box(symbol, {-25, -25, 50, 50}, false, frames);
+    m.Item(symbol, {-25, -25, 50, 50}, false, frames);
     for (int i = 0; i < count; ++i) {
         m.Place(m.Root(), prefix + std::to_string(i), symbol, 50 + 70.0 * (i % 12),
                 row + 70.0 * (i / 12));
@@ -33,7 +33,7 @@ inline ModuleBuilder& Family(ModuleBuilder& m, const std::string& prefix, int co
 }
 
 inline ModuleBuilder& Gate(ModuleBuilder& m) {
-    m.Box("Gate", {-25, -25, 50, 50}, false, 2);
+    m.Item("Gate", {-25, -25, 50, 50}, false, 2);
     m.Place(m.Root(), "color0", "Gate", kGate.x, kGate.y);
     return m;
 }

@@ -14,13 +14,9 @@
 #include "Korvane/MissingClip.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
+#include "support/recording_host.h"
 
 namespace pieces_test {
-
-struct TraceHost : rt::Host {
-    std::vector<std::string> traces;
-    void trace(std::string_view line) override { traces.emplace_back(line); }
-};
 
 class Screen {
   public:
@@ -57,7 +53,7 @@ class Screen {
                            [&](const std::string& t) { return t.find(part) != t.npos; });
     }
 
-    TraceHost host;
+    testsupport::RecordingHost host;
     rt::RecordingSoundBackend sound;
     rt::Runtime runtime;
     rt::ClipPtr root;

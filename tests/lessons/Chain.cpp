@@ -30,6 +30,45 @@ std::vector<std::string> GameButtons(std::vector<std::string> more) {
     return buttons;
 }
 
+std::vector<ChainRow> GameChain(int lesson, int count, const std::vector<int>& titled) {
+    std::vector<ChainRow> rows;
+    for (int k = 1; k <= count; ++k) {
+        const std::string n = std::to_string(k);
+        ChainRow row{lesson, "game" + n, "Game" + n, false, "", "", false, GameButtons()};
+        row.title = std::find(titled.begin(), titled.end(), k) != titled.end();
+        if (k < count) {
+            row.next = "game" + std::to_string(k + 1);
+            row.buttons.push_back("btnNext");
+        }
+        if (k > 1) {
+            row.prev = "game" + std::to_string(k - 1);
+            row.buttons.push_back("btnPrev");
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<ChainRow> TanmiChain(int lesson, bool tanmi1Checks) {
+    const std::vector<std::string> buttons = {"btnIntro", "btnReturn", "btnRestart"};
+    ChainRow tanmi1{lesson, "tanmi1", "TanMi1", true, "tanmi2", "", true, buttons};
+    if (tanmi1Checks) {
+        tanmi1.buttons.push_back("btnCheck");
+    }
+    tanmi1.buttons.push_back("btnNext");
+    ChainRow tanmi2{lesson, "tanmi2", "TanMi2", false, "", "tanmi1", false, buttons};
+    tanmi2.buttons.push_back("btnPrev");
+    return {tanmi1, tanmi2};
+}
+
+std::vector<ChainRow> Rows(std::initializer_list<std::vector<ChainRow>> parts) {
+    std::vector<ChainRow> rows;
+    for (const auto& part : parts) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
 void CheckChain(const ChainRow& row, bool tickFirst) {
     LessonPlay play(row.lesson);
     ASSERT_TRUE(play.Open(row.module)) << Join(play.Since());

@@ -25,18 +25,6 @@ std::string SectionOf(const std::string& module) {
     return "a4";
 }
 
-// The module named by the last "loaded: <folder><module>.json" line, or "".
-std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder) {
-    const std::string prefix = "loaded: " + folder;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (it->rfind(prefix, 0) == 0) {
-            std::string name = it->substr(prefix.size());
-            return name.substr(0, name.find('.'));
-        }
-    }
-    return "";
-}
-
 std::string Number(double v) {
     std::ostringstream out;
     out << v;
@@ -55,6 +43,21 @@ const char* Name(Feedback feedback) {
             break;
     }
     return "nothing";
+}
+
+std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder) {
+    const std::string prefix = "loaded: " + folder;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->rfind(prefix, 0) == 0) {
+            std::string name = it->substr(prefix.size());
+            return name.substr(0, name.find('.'));
+        }
+    }
+    return "";
+}
+
+std::string At(rt::Point p) {
+    return Number(p.x) + " " + Number(p.y);
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
@@ -214,6 +217,7 @@ Feedback LessonPlay::Check() {
 }
 
 std::vector<std::string> LessonPlay::Restart() {
+    used_.clear();  // every tile is home again
     return Run("click screen/btnRestart");
 }
 
@@ -251,6 +255,22 @@ void Play(int lesson, const Scenario& scenario) {
     EXPECT_EQ(after, start) << "after restart:\n"
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
+    ReplayAfterRestart(play, scenario.steps, "", scenario.expected);
+}
+
+void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,
+                        Feedback expected) {
+    if (steps.empty()) {
+        return;
+    }
+    SCOPED_TRACE("played again after Restart");
+    play.Do(steps);
+    if (!script.empty()) {
+        play.Run(script);
+    }
+    if (expected != Feedback::None) {
+        EXPECT_EQ(Name(play.Check()), std::string(Name(expected))) << Join(play.Since());
+    }
 }
 
 std::string TestName(const Scenario& scenario) {

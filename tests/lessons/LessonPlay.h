@@ -57,10 +57,21 @@ inline std::vector<Step> Answer(const std::vector<int>& key, int leaveOut = -1) 
     }
     return steps;
 }
-// `steps`, then `more`.
-inline std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
+// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
+inline std::vector<Step> Numbers(const std::vector<int>& numbers) {
+    std::vector<Step> steps;
+    for (std::size_t area = 0; area < numbers.size(); ++area) {
+        if (numbers[area] >= 0) {
+            steps.push_back(Put(numbers[area], static_cast<int>(area)));
+        }
+    }
     return steps;
+}
+// `items`, then `more` (steps of a play, rows of a table).
+template <typename T>
+std::vector<T> Then(std::vector<T> items, const std::vector<T>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
 }
 
 // A screen's state as the child sees it: its placed clips' places, turns, visibility and
@@ -118,7 +129,7 @@ class LessonPlay {
 };
 
 // One play of a screen: the steps, then the check (unless `expected` is None), then restart,
-// which must bring the screen back to the state it opened in.
+// which must bring the screen back to the state it opened in, then the steps played again.
 struct Scenario {
     const char* module;
     const char* what;
@@ -126,6 +137,11 @@ struct Scenario {
     Feedback expected;
 };
 void Play(int lesson, const Scenario& scenario);
+// A tile or palette play once more after its Restart: the tiles are home and free, the copies
+// gone and every item gives its whole limit again, so the same steps give the same verdict
+// (and the same items hide at the same copy). Plays without tile steps are not repeated.
+void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,
+                        Feedback expected);
 inline void PrintTo(const Scenario& scenario, std::ostream* out) {
     *out << scenario.module << ": " << scenario.what;
 }
@@ -144,6 +160,10 @@ class OnTree : public Base {
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line);
+// "x y", a stage point as the player's press, move and release take it.
+std::string At(rt::Point p);
+// The module named by the last "loaded: <folder><module>.json" line, or "".
+std::string LastLoaded(const std::vector<std::string>& lines, const std::string& folder);
 std::string Join(const std::vector<std::string>& lines);
 
 // A clip of a module and the library class it is made of.

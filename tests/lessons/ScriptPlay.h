@@ -66,6 +66,7 @@ inline void Play(int lesson, const ScriptScenario& scenario) {
     EXPECT_EQ(after, start) << "after restart:\n"
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
+    ReplayAfterRestart(play, scenario.steps, scenario.script, scenario.expected);
 }
 
 // "click screen/<prefix>i" for each i in [from, to].
@@ -85,6 +86,19 @@ inline std::string Links(const std::vector<std::pair<int, int>>& pairs) {
                   std::to_string(b) + "\n";
     }
     return script;
+}
+
+// Chooses swatch btnC<colour>, then clicks each cell <prefix>i listed.
+inline std::string Paint(int colour, const std::string& prefix, const std::vector<int>& cells) {
+    std::string script = "click screen/btnC" + std::to_string(colour) + "\n";
+    for (const int i : cells) {
+        script += "click screen/" + prefix + std::to_string(i) + "\n";
+    }
+    return script;
+}
+// Chooses swatch btnC<colour>, then clicks the cells <prefix>from .. <prefix>to.
+inline std::string Paint(int colour, const std::string& prefix, int from, int to) {
+    return "click screen/btnC" + std::to_string(colour) + "\n" + Clicks(prefix, from, to);
 }
 
 // "drag screen/<from> screen/<to>".

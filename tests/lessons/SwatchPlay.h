@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,15 +36,7 @@ inline void PlayPaint(int lesson, const ScriptScenario& scenario) {
     EXPECT_EQ(after, start) << "after restart:\n"
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
-}
-
-// Paints: chooses swatch `colour`, then clicks each cell <prefix>i listed.
-inline std::string Paint(int colour, const std::string& prefix, std::initializer_list<int> cells) {
-    std::string script = "click screen/btnC" + std::to_string(colour) + "\n";
-    for (const int i : cells) {
-        script += "click screen/" + prefix + std::to_string(i) + "\n";
-    }
-    return script;
+    ReplayAfterRestart(play, scenario.steps, scenario.script, scenario.expected);
 }
 
 }  // namespace lessontest

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Chain.h"
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
@@ -49,28 +48,6 @@ const ScriptScenario kPlays[] = {
     {"game4", "the last one missing", {}, Shapes({0, 1, 2, 3, 4, 5, -1}), kTryAgain},
 };
 
-const std::vector<std::string> kPanel = {"btnIntro", "btnReturn", "btnRestart", "btnPrev"};
-
-const ChainRow kRows[] = {
-    {kLesson, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-    {kLesson,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {kLesson, "tanmi2", "TanMi2", false, "", "tanmi1", false, kPanel},
-    {kLesson, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {kLesson, "game2", "Game2", false, "game3", "game1", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game3", "Game3", false, "game4", "game2", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game4", "Game4", false, "", "game3", false, GameButtons({"btnPrev"})},
-    {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
-
 class Lesson01 : public OnTree<> {};
 
 class Lesson01Plays : public Lesson01, public ::testing::WithParamInterface<ScriptScenario> {};
@@ -81,15 +58,6 @@ TEST_P(Lesson01Plays, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson01Plays, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
-
-class Lesson01Navigation : public Lesson01, public ::testing::WithParamInterface<ChainRow> {};
-
-TEST_P(Lesson01Navigation, ScreenSitsInItsChain) {
-    CheckChain(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Lesson01, Lesson01Navigation, ::testing::ValuesIn(kRows),
-                         [](const auto& p) { return std::string(p.param.module); });
 
 // The free shapes of qingjing and tanmi1: Turn does nothing before a shape is released, then
 // turns the last one released by 15 degrees a press; restart brings all home, unturned.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Chain.h"
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "lessons/lesson01/tanmi1.h"
@@ -17,45 +16,7 @@ namespace {
 
 constexpr int kLesson = 2;
 
-const std::vector<std::string> kPuzzle = GameButtons();  // btnCheck placed, unwired
-
-const ChainRow kRows[] = {
-    {kLesson, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {kLesson,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {kLesson,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {kLesson, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {kLesson, "game2", "Game2", false, "game3", "game1", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game3", "Game3", false, "game4", "game2", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game4", "Game4", false, "", "game3", false, GameButtons({"btnPrev"})},
-    {kLesson, "baobao", "Baobao", true, "", "", false, kPuzzle},
-};
-
 class Lesson02 : public OnTree<> {};
-
-class Lesson02Navigation : public Lesson02, public ::testing::WithParamInterface<ChainRow> {};
-
-TEST_P(Lesson02Navigation, ScreenSitsInItsChain) {
-    CheckChain(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Lesson02, Lesson02Navigation, ::testing::ValuesIn(kRows),
-                         [](const auto& p) { return std::string(p.param.module); });
 
 struct Puzzle {
     const char* module;

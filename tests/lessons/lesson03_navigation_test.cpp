@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Chain.h"
 #include "LessonPlay.h"
@@ -10,24 +11,21 @@
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {3, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {3,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {3, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {3, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {3, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {3, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {3, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {3, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {3, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {3, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {3,
+         "tanmi2",
+         "TanMi2",
+         false,
+         "",
+         "tanmi1",
+         false,
+         {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
+        {3, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    GameChain(3, 6),
+});
 
 class Lesson3Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

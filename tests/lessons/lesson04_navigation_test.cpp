@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Chain.h"
 #include "LessonPlay.h"
@@ -9,32 +10,14 @@
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {4, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {4,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {4,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {4, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {4, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {4, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {4, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {4, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {4, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {4, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {4, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {4, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(4),
+    GameChain(4, 6),
+});
 
 class Lesson4Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

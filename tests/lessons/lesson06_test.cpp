@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Chain.h"
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
@@ -19,16 +18,6 @@ constexpr int kLesson = 6;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
-std::vector<Step> Numbers(const std::vector<int>& numbers) {
-    std::vector<Step> steps;
-    for (std::size_t area = 0; area < numbers.size(); ++area) {
-        if (numbers[area] >= 0) {
-            steps.push_back(Put(numbers[area], static_cast<int>(area)));
-        }
-    }
-    return steps;
-}
 // Dot card b<i> onto place <places>order[i].
 std::string Cards(const std::string& places, const std::vector<int>& order) {
     return Placed("b", places, order);
@@ -117,39 +106,6 @@ const ScriptScenario kPlays[] = {
      Feedback::None},
 };
 
-const ChainRow kRows[] = {
-    {kLesson, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {kLesson,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {kLesson,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {kLesson, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {kLesson, "game2", "Game2", false, "game3", "game1", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game3", "Game3", false, "game4", "game2", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game4", "Game4", false, "game5", "game3", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game5", "Game5", false, "game6", "game4", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game6", "Game6", false, "game7", "game5", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game7", "Game7", false, "", "game6", false, GameButtons({"btnPrev"})},
-    {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
-
 class Lesson06 : public OnTree<> {};
 
 class Lesson06Plays : public Lesson06, public ::testing::WithParamInterface<ScriptScenario> {};
@@ -160,15 +116,6 @@ TEST_P(Lesson06Plays, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson06Plays, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
-
-class Lesson06Navigation : public Lesson06, public ::testing::WithParamInterface<ChainRow> {};
-
-TEST_P(Lesson06Navigation, ScreenSitsInItsChain) {
-    CheckChain(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Lesson06, Lesson06Navigation, ::testing::ValuesIn(kRows),
-                         [](const auto& p) { return std::string(p.param.module); });
 
 TEST_F(Lesson06, Game3RunsLessonSevensNumberScreen) {
     LessonPlay play(kLesson);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Chain.h"
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
@@ -18,16 +17,6 @@ constexpr int kLesson = 7;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each number put on its area in turn (a tile not used yet showing it); -1 leaves it empty.
-std::vector<Step> Numbers(const std::vector<int>& numbers) {
-    std::vector<Step> steps;
-    for (std::size_t area = 0; area < numbers.size(); ++area) {
-        if (numbers[area] >= 0) {
-            steps.push_back(Put(numbers[area], static_cast<int>(area)));
-        }
-    }
-    return steps;
-}
 // n copies of the item showing `label`, each to its own free point.
 std::vector<Step> Copies(int label, int n) {
     std::vector<Step> steps;
@@ -82,37 +71,6 @@ const ScriptScenario kPlays[] = {
      Then(Copies(7, 13), {Shown(7), Off(7, 500, 520), Hidden(7), Shown(8)}), "", Feedback::None},
 };
 
-const ChainRow kRows[] = {
-    {kLesson, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {kLesson,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {kLesson,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {kLesson, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {kLesson, "game2", "Game2", false, "game3", "game1", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game3", "Game3", false, "game4", "game2", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game4", "Game4", false, "game5", "game3", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game5", "Game5", false, "game6", "game4", false,
-     GameButtons({"btnNext", "btnPrev"})},
-    {kLesson, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {kLesson, "baobao", "Baobao", true, "", "", false, GameButtons()},  // btnCheck unwired
-};
-
 class Lesson07 : public OnTree<> {};
 
 class Lesson07Plays : public Lesson07, public ::testing::WithParamInterface<ScriptScenario> {};
@@ -123,15 +81,6 @@ TEST_P(Lesson07Plays, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson07Plays, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
-
-class Lesson07Navigation : public Lesson07, public ::testing::WithParamInterface<ChainRow> {};
-
-TEST_P(Lesson07Navigation, ScreenSitsInItsChain) {
-    CheckChain(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Lesson07, Lesson07Navigation, ::testing::ValuesIn(kRows),
-                         [](const auto& p) { return std::string(p.param.module); });
 
 TEST_F(Lesson07, Game1IndicatorsFollowTheLastTileOnTheirPart) {
     LessonPlay play(kLesson);

@@ -1,6 +1,8 @@
 // The chain of every screen of lesson 8; its scene runs lesson 10's class.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
@@ -9,30 +11,14 @@ namespace {
 
 const std::vector<std::string> kReveal = {"btnIntro", "btnReturn", "btnRestart"};
 
-const ChainRow kRows[] = {
-    {8, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {8,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {8,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {8, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {8, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {8, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {8, "game4", "Game4", false, "", "game3", false, GameButtons({"btnPrev"})},
-    {8, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {8, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {8, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(8),
+    GameChain(8, 4),
+});
 
 class Lesson08Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

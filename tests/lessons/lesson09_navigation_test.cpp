@@ -1,31 +1,22 @@
 // The chain of every screen of lesson 9.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {9, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {9, "tanmi1", "TanMi1", true, "tanmi2", "", true, GameButtons({"btnNext"})},
-    {9,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {9, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {9, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {9, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {9, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {9, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {9, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {9, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {9, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {9, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(9, /*tanmi1Checks=*/true),
+    GameChain(9, 6),
+});
 
 class Lesson09Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

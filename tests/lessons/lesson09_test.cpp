@@ -95,11 +95,8 @@ const Scenario kPlays[] = {
 };
 
 // game4: the rows 8 + 6, 7 + 6, 9 + 5: blue (colour 1) for the first, red (colour 0) after.
-std::string Paint(int colour, int from, int to) {
-    return "click screen/btnC" + std::to_string(colour) + "\n" + Clicks("pa", from, to);
-}
-const std::string kRows = Paint(1, 0, 7) + Paint(0, 8, 13) + Paint(1, 14, 20) + Paint(0, 21, 26) +
-                          Paint(1, 27, 35) + Paint(0, 36, 40);
+const std::string kRows = Paint(1, "pa", 0, 7) + Paint(0, "pa", 8, 13) + Paint(1, "pa", 14, 20) +
+                          Paint(0, "pa", 21, 26) + Paint(1, "pa", 27, 35) + Paint(0, "pa", 36, 40);
 const std::vector<Step> kSums = {Put(14, 0), Put(13, 1), Put(14, 2)};
 
 // game5: middle sums 11-15 on btn5-btn9; each to its addition above and its ten below.
@@ -128,16 +125,21 @@ const ScriptScenario kScripts[] = {
     {"game4",
      "one cell left blank",
      kSums,
-     Paint(1, 0, 7) + Paint(0, 8, 13) + Paint(1, 14, 20) + Paint(0, 21, 26) + Paint(1, 27, 35) +
-         Paint(0, 36, 39),
+     Paint(1, "pa", 0, 7) + Paint(0, "pa", 8, 13) + Paint(1, "pa", 14, 20) +
+         Paint(0, "pa", 21, 26) + Paint(1, "pa", 27, 35) + Paint(0, "pa", 36, 39),
      kTryAgain,
      {"btnC"}},
-    {"game4", "one cell in the other colour", kSums, kRows + Paint(1, 8, 8), kTryAgain, {"btnC"}},
+    {"game4",
+     "one cell in the other colour",
+     kSums,
+     kRows + Paint(1, "pa", 8, 8),
+     kTryAgain,
+     {"btnC"}},
     {"game4",
      "a cell painted before any swatch takes red",
      kSums,
-     "click screen/pa8\n" + Paint(1, 0, 7) + Paint(0, 9, 13) + Paint(1, 14, 20) + Paint(0, 21, 26) +
-         Paint(1, 27, 35) + Paint(0, 36, 40),
+     "click screen/pa8\n" + Paint(1, "pa", 0, 7) + Paint(0, "pa", 9, 13) + Paint(1, "pa", 14, 20) +
+         Paint(0, "pa", 21, 26) + Paint(1, "pa", 27, 35) + Paint(0, "pa", 36, 40),
      kPraise,
      {"btnC"}},
     {"game5", "every sum to both its partners", {}, Links(kLinks), kPraise},

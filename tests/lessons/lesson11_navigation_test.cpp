@@ -1,39 +1,22 @@
 // The chain of every screen of lesson 11; its scene runs lesson 10's class.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {11, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {11,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {11,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {11, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {11, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {11, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {11, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {11, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {11, "game6", "Game6", false, "game7", "game5", false, GameButtons({"btnNext", "btnPrev"})},
-    {11, "game7", "Game7", false, "", "game6", false, GameButtons({"btnPrev"})},
-    {11, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {11, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {11, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(11),
+    GameChain(11, 7),
+});
 
 class Lesson11Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

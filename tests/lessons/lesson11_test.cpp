@@ -75,21 +75,18 @@ const Scenario kPlays[] = {
 };
 
 // game4: rows 13 − 5, 14 − 7, 11 − 5: what is left red (colour 0), what is taken blue.
-std::string Paint(int colour, int from, int to) {
-    return "click screen/btnC" + std::to_string(colour) + "\n" + Clicks("pa", from, to);
-}
-const std::string kRows = Paint(0, 0, 7) + Paint(1, 8, 12) + Paint(0, 14, 20) + Paint(1, 21, 27) +
-                          Paint(0, 28, 33) + Paint(1, 34, 38);
+const std::string kRows = Paint(0, "pa", 0, 7) + Paint(1, "pa", 8, 12) + Paint(0, "pa", 14, 20) +
+                          Paint(1, "pa", 21, 27) + Paint(0, "pa", 28, 33) + Paint(1, "pa", 34, 38);
 const std::vector<Step> kLeft = {Put(8, 0), Put(7, 1), Put(6, 2)};
 const std::vector<std::pair<int, int>> kLinks = {{0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 const ScriptScenario kScripts[] = {
     {"game4", "the rows painted and what is left", kLeft, kRows, kPraise, {"btnC"}},
-    {"game4", "cell 13 painted too", kLeft, kRows + Paint(1, 13, 13), kTryAgain, {"btnC"}},
+    {"game4", "cell 13 painted too", kLeft, kRows + Paint(1, "pa", 13, 13), kTryAgain, {"btnC"}},
     {"game4",
      "cell 13 painted, then the rows repainted",
      kLeft,
-     Paint(1, 13, 13) + kRows,
+     Paint(1, "pa", 13, 13) + kRows,
      kTryAgain,
      {"btnC"}},
     {"game4",
@@ -98,12 +95,17 @@ const ScriptScenario kScripts[] = {
      kRows,
      kTryAgain,
      {"btnC"}},
-    {"game4", "one cell taken away too many", kLeft, kRows + Paint(1, 7, 7), kTryAgain, {"btnC"}},
+    {"game4",
+     "one cell taken away too many",
+     kLeft,
+     kRows + Paint(1, "pa", 7, 7),
+     kTryAgain,
+     {"btnC"}},
     {"game4",
      "a cell left blank",
      kLeft,
-     Paint(0, 0, 7) + Paint(1, 8, 12) + Paint(0, 14, 20) + Paint(1, 21, 27) + Paint(0, 28, 33) +
-         Paint(1, 34, 37),
+     Paint(0, "pa", 0, 7) + Paint(1, "pa", 8, 12) + Paint(0, "pa", 14, 20) +
+         Paint(1, "pa", 21, 27) + Paint(0, "pa", 28, 33) + Paint(1, "pa", 34, 37),
      kTryAgain,
      {"btnC"}},
     {"game7", "every take-away to its answer", {}, Links(kLinks), kPraise},

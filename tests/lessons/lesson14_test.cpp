@@ -16,17 +16,8 @@ constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
 // baobao: the pairs (12, 5), (14, 3), (9, 2), (8, 4), each as a + b, then a - b.
-std::vector<Step> BaobaoAnswer(int leaveOut = -1) {
-    const int key[] = {12, 5, 17, 12, 5, 7, 14, 3, 17, 14, 3, 11,
-                       9,  2, 11, 9,  2, 7, 8,  4, 12, 8,  4, 4};
-    std::vector<Step> steps;
-    for (int area = 0; area < 24; ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(key[area], area));
-        }
-    }
-    return steps;
-}
+const std::vector<int> kBaobao = {12, 5, 17, 12, 5, 7, 14, 3, 17, 14, 3, 11,
+                                  9,  2, 11, 9,  2, 7, 8,  4, 12, 8,  4, 4};
 
 const Scenario kPlays[] = {
     {"game1",
@@ -87,9 +78,9 @@ const Scenario kPlays[] = {
      "one 9 missing",
      {Put(12, 0), Put(5, 1), Put(7, 2), Put(18, 3), Put(9, 4)},
      kTryAgain},
-    {"baobao", "all four pairs", BaobaoAnswer(), kPraise},
-    {"baobao", "one box of the last pair empty", BaobaoAnswer(22), kTryAgain},
-    {"baobao", "a later 2 over the last box", Then(BaobaoAnswer(), {Put(2, 23)}), kTryAgain},
+    {"baobao", "all four pairs", Answer(kBaobao), kPraise},
+    {"baobao", "one box of the last pair empty", Answer(kBaobao, 22), kTryAgain},
+    {"baobao", "a later 2 over the last box", Then(Answer(kBaobao), {Put(2, 23)}), kTryAgain},
     {"baobao",
      "copies up to the limits",
      {Put(2, 16), Put(2, 13), Shown(2), Off(2, 500, 600), Hidden(2), Put(12, 0), Put(12, 3),

@@ -1,31 +1,22 @@
 // The chain of every screen of lesson 16.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
 namespace lessontest {
 namespace {
 
-const std::vector<std::string> kPanel = {"btnIntro", "btnReturn", "btnRestart", "btnPrev"};
-
-const ChainRow kRows[] = {
-    {16, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-    {16,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {16, "tanmi2", "TanMi2", false, "", "tanmi1", false, kPanel},
-    {16, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {16, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {16, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {16, "game4", "Game4", false, "", "game3", false, GameButtons({"btnPrev"})},
-    {16, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {16, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
+        {16, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(16),
+    GameChain(16, 4),
+});
 
 class Lesson16Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

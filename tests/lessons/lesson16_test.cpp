@@ -3,13 +3,14 @@
 // copy panel of tanmi2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "lessons/lesson14/qingjing.h"
-#include "lessons/lesson16/game4.h"
 #include "lessons/lesson16/lesson16.h"
 
 namespace lessontest {
@@ -19,17 +20,6 @@ constexpr int kLesson = 16;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-// Each digit stamped onto its area, in area order, leaving out area `leaveOut`.
-std::vector<Step> Write(const std::vector<int>& digits, int leaveOut = -1) {
-    std::vector<Step> steps;
-    for (int area = 0; area < static_cast<int>(digits.size()); ++area) {
-        if (area != leaveOut) {
-            steps.push_back(Put(digits[static_cast<std::size_t>(area)], area));
-        }
-    }
-    return steps;
-}
-
 // 12, 15, 18, 20, 11 and 7.
 const std::vector<int> kGame1 = {1, 2, 1, 5, 1, 8, 2, 0, 1, 1, 7};
 // 14, 19, 10, 16, 13.
@@ -38,17 +28,17 @@ const std::vector<int> kGame2 = {1, 4, 1, 9, 1, 0, 1, 6, 1, 3};
 const std::vector<int> kGame3 = {6, 1, 0, 1, 2, 1, 4, 1, 6, 1, 7, 1, 9, 2, 0};
 
 const Scenario kDigitPlays[] = {
-    {"game1", "the six numbers", Write(kGame1), kPraise},
+    {"game1", "the six numbers", Answer(kGame1), kPraise},
     {"game1",
      "12 written as 21",
      {Put(2, 0), Put(1, 1), Put(1, 2), Put(5, 3), Put(1, 4), Put(8, 5), Put(2, 6), Put(0, 7),
       Put(1, 8), Put(1, 9), Put(7, 10)},
      kTryAgain},
-    {"game1", "the 0 of 20 missing", Write(kGame1, 7), kTryAgain},
-    {"game1", "a later 3 over the 7", Then(Write(kGame1), {Put(3, 10)}), kTryAgain},
-    {"game2", "the five numbers", Write(kGame2), kPraise},
-    {"game2", "the ones of 19 empty", Write(kGame2, 3), kTryAgain},
-    {"game3", "the missing numbers of the track", Write(kGame3), kPraise},
+    {"game1", "the 0 of 20 missing", Answer(kGame1, 7), kTryAgain},
+    {"game1", "a later 3 over the 7", Then(Answer(kGame1), {Put(3, 10)}), kTryAgain},
+    {"game2", "the five numbers", Answer(kGame2), kPraise},
+    {"game2", "the ones of 19 empty", Answer(kGame2, 3), kTryAgain},
+    {"game3", "the missing numbers of the track", Answer(kGame3), kPraise},
     {"game3",
      "17 and 19 swapped",
      {Put(6, 0), Put(1, 1), Put(0, 2), Put(1, 3), Put(2, 4), Put(1, 5), Put(4, 6), Put(1, 7),
@@ -81,36 +71,60 @@ std::string Group(const std::string& prefix, int from, int to, const std::string
     return script;
 }
 
-// game4: every piece onto the place the key gives it.
-std::string Board(const Korvane::Games::Key& key) {
+// game4 as the board shows it: place btn<i> draws the outline of the piece it takes (symbol
+// Place<k>, the piece's Piece<k>) or a cross (PlaceNone). board[i]: the piece for place i, -1
+// for none; each piece goes to the first free place of its shape.
+std::vector<int> BoardShown(LessonPlay& play) {
+    std::vector<int> board;
+    std::vector<bool> used(13, false);
+    for (int place = 0; place < 15; ++place) {
+        const rt::ClipPtr outline = play.Clip("btn" + std::to_string(place));
+        const std::string shape = outline ? outline->symbolName() : "";
+        int piece = -1;
+        if (shape != "PlaceNone") {
+            const std::string wanted = "Piece" + shape.substr(std::string("Place").size());
+            for (int p = 0; p < 13 && piece < 0; ++p) {
+                if (!used[static_cast<std::size_t>(p)] &&
+                    play.Clip("b" + std::to_string(p))->symbolName() == wanted) {
+                    piece = p;
+                }
+            }
+            EXPECT_GE(piece, 0) << "no piece for place " << place << " (" << shape << ")";
+            if (piece >= 0) {
+                used[static_cast<std::size_t>(piece)] = true;
+            }
+        }
+        board.push_back(piece);
+    }
+    return board;
+}
+
+// Each piece of `board` dragged onto its place.
+std::string PutOn(const std::vector<int>& board) {
     std::string script;
-    for (std::size_t area = 0; area < key.size(); ++area) {
-        const int piece = key[area].number().value_or(-1);
-        if (piece >= 0) {
-            script += DragTo("b" + std::to_string(piece), "btn" + std::to_string(area));
+    for (std::size_t place = 0; place < board.size(); ++place) {
+        if (board[place] >= 0) {
+            script += DragTo("b" + std::to_string(board[place]), "btn" + std::to_string(place));
         }
     }
     return script;
 }
 
-using lessons::lesson16::game4;
-
-Korvane::Games::Key Swapped(Korvane::Games::Key key, std::size_t a, std::size_t b) {
-    std::swap(key[a], key[b]);
-    return key;
+std::vector<int> Swapped(std::vector<int> board, std::size_t a, std::size_t b) {
+    std::swap(board[a], board[b]);
+    return board;
 }
 
-Korvane::Games::Key Without(Korvane::Games::Key key, std::size_t area) {
-    key[area] = -1;
-    return key;
+std::vector<int> LeftHome(std::vector<int> board, std::size_t place) {
+    board[place] = -1;
+    return board;
 }
 
 // Picture stamp `stamp` (Btn0..Btn2) copied and dropped on the centre of area `area`.
 std::string StampOn(LessonPlay& play, int stamp, int area) {
     const rt::Point from = play.Centre(play.Clip("Btn" + std::to_string(stamp)));
     const rt::Point to = play.Centre(play.Clip("area" + std::to_string(area)));
-    const auto xy = [](rt::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    return "press " + xy(from) + "\nmove " + xy(to) + "\nrelease " + xy(to) + "\n";
+    return "press " + At(from) + "\nmove " + At(to) + "\nrelease " + At(to) + "\n";
 }
 
 const ScriptScenario kPiecePlays[] = {
@@ -134,30 +148,19 @@ const ScriptScenario kPiecePlays[] = {
      {},
      Group("btna", 0, 8, "areaa0") + Group("btnb", 0, 9, "areab0") + DragTo("btnb10", "areaa0"),
      kTryAgain},
+    // Ten stars and a stray apple in the box: counted by area alone the box would hold eleven,
+    // counted by group wherever it lies there would be ten apples; each group counts only in
+    // its own area.
     {"baobao",
-     "an apple in the box does not count as a star",
+     "an apple in the box does not count for the basket",
      {},
-     Group("btna", 0, 9, "areaa0") + Group("btnb", 0, 8, "areab0") + DragTo("btna9", "areab0"),
+     Group("btna", 0, 8, "areaa0") + Group("btnb", 0, 9, "areab0") + DragTo("btna9", "areab0"),
      kTryAgain},
-    {"game4", "every piece on its place", {}, Board(game4::StoredKey()), kPraise},
-    {"game4", "the red circles exchanged", {}, Board(Swapped(game4::StoredKey(), 1, 7)), kPraise},
-    {"game4", "the blue squares exchanged", {}, Board(Swapped(game4::StoredKey(), 4, 10)), kPraise},
-    {"game4",
-     "both pairs exchanged",
+    {"baobao",
+     "a star in the basket does not count for the box",
      {},
-     Board(Swapped(Swapped(game4::StoredKey(), 1, 7), 4, 10)),
-     kPraise},
-    {"game4",
-     "the triangle and the star exchanged",
-     {},
-     Board(Swapped(game4::StoredKey(), 0, 2)),
+     Group("btna", 0, 9, "areaa0") + Group("btnb", 0, 8, "areab0") + DragTo("btnb9", "areaa0"),
      kTryAgain},
-    {"game4",
-     "a piece on a crossed place instead of its own",
-     {},
-     Board(Swapped(game4::StoredKey(), 8, 9)),
-     kTryAgain},
-    {"game4", "one piece left at home", {}, Board(Without(game4::StoredKey(), 14)), kTryAgain},
 };
 
 class Lesson16Pieces : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
@@ -171,11 +174,84 @@ INSTANTIATE_TEST_SUITE_P(Pieces, Lesson16Pieces, ::testing::ValuesIn(kPiecePlays
 
 class Lesson16Screen : public Lesson16 {};
 
+// The places of look-alike pieces (the two red circles, the two blue squares) take either of
+// them; any other exchange, a crossed place filled or a piece at home is wrong.
+TEST_F(Lesson16Screen, Game4BoardAsItsOutlinesShowIt) {
+    std::vector<int> board;
+    std::vector<std::pair<std::size_t, std::size_t>> alike;  // places of pieces that look alike
+    {
+        LessonPlay play(kLesson);
+        ASSERT_TRUE(play.Open("game4"));
+        board = BoardShown(play);
+        for (std::size_t a = 0; a < board.size(); ++a) {
+            for (std::size_t b = a + 1; b < board.size(); ++b) {
+                if (board[a] >= 0 && board[b] >= 0 &&
+                    play.Clip("btn" + std::to_string(a))->symbolName() ==
+                        play.Clip("btn" + std::to_string(b))->symbolName()) {
+                    alike.emplace_back(a, b);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(board.size(), 15u);
+    EXPECT_EQ(std::count(board.begin(), board.end(), -1), 2) << "two crossed places";
+    ASSERT_EQ(alike.size(), 2u) << "two pairs of look-alike pieces";
+    const auto [a1, a2] = alike[0];
+    const auto [b1, b2] = alike[1];
+    // Two places of different shapes, neither of a look-alike pair, and a crossed place with
+    // the place before it.
+    const std::size_t crossed =
+        static_cast<std::size_t>(std::find(board.begin(), board.end(), -1) - board.begin());
+    ASSERT_GT(crossed, 0u);
+    const auto plainFrom = [&](std::size_t place) {
+        while (place == a1 || place == a2 || place == b1 || place == b2 || board[place] < 0) {
+            ++place;
+        }
+        return place;
+    };
+    const std::size_t plain1 = plainFrom(0);
+    const std::size_t plain2 = plainFrom(plain1 + 1);
+
+    const ScriptScenario plays[] = {
+        {"game4", "every piece on the place of its shape", {}, PutOn(board), kPraise},
+        {"game4",
+         "the first look-alike pair exchanged",
+         {},
+         PutOn(Swapped(board, a1, a2)),
+         kPraise},
+        {"game4",
+         "the second look-alike pair exchanged",
+         {},
+         PutOn(Swapped(board, b1, b2)),
+         kPraise},
+        {"game4",
+         "both look-alike pairs exchanged",
+         {},
+         PutOn(Swapped(Swapped(board, a1, a2), b1, b2)),
+         kPraise},
+        {"game4",
+         "two pieces of different shapes exchanged",
+         {},
+         PutOn(Swapped(board, plain1, plain2)),
+         kTryAgain},
+        {"game4",
+         "a piece on a crossed place instead of its own",
+         {},
+         PutOn(Swapped(board, crossed - 1, crossed)),
+         kTryAgain},
+        {"game4", "one piece left at home", {}, PutOn(LeftHome(board, 14)), kTryAgain},
+    };
+    for (const ScriptScenario& scenario : plays) {
+        SCOPED_TRACE(scenario.what);
+        Play(kLesson, scenario);
+    }
+}
+
 TEST_F(Lesson16Screen, Game2StampsPlayNoPartAndRestartClearsBoth) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game2"));
     const rt::ClipPtr host = play.Clip("host");
-    play.Do(Write(kGame2));
+    play.Do(Answer(kGame2));
     // A flower over the first tens digit and a ball over the last ones digit.
     play.Run(StampOn(play, 0, 0) + StampOn(play, 1, 9));
     ASSERT_EQ(host->numChildren(), 12u);

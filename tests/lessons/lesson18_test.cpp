@@ -3,12 +3,13 @@
 // tanmi1 with its own sound, and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson18/lesson18.h"
 
 namespace lessontest {
 namespace {
@@ -26,22 +27,59 @@ std::string Pictures(const std::vector<std::pair<int, int>>& moves) {
     return script;
 }
 
-// game6: each row r coloured `runs[r]` cells long in its colour.
-std::string Grid(const int (&runs)[10], const int (&colours)[10]) {
-    std::string script;
+// game6 as the screen shows it: each row of ten cells has a dot in its colour and the number
+// of cells to colour beside it.
+struct GridRow {
+    int run = 0;
+    int swatch = -1;  // btnC<swatch> shows the dot's colour
+};
+
+// The centre y of a stage rectangle.
+double MidY(const rt::Rect& box) {
+    return box.y + box.height / 2;
+}
+
+std::vector<GridRow> RowsShown(LessonPlay& play) {
+    const rt::ClipPtr screen = play.Screen();
+    std::vector<GridRow> rows(10);
     for (int row = 0; row < 10; ++row) {
-        script += "click screen/btnC" + std::to_string(colours[row]) + "\n";
-        script += Clicks("b", 10 * row, 10 * row + runs[row] - 1);
+        const double y = play.Centre(play.Clip("b" + std::to_string(10 * row))).y;
+        const auto near = [&](double other) { return std::abs(other - y) < 20; };
+        for (const rt::ClipPtr& child : screen->children()) {
+            const auto box = child->bounds();
+            if (child->isTextField() && box && near(MidY(*box)) && box->x < 260) {
+                rows[static_cast<std::size_t>(row)].run = std::stoi(child->text());
+            }
+        }
+        for (const rt::Shape* dot : screen->currentShapes()) {
+            if (dot->kind != rt::Shape::Kind::Ellipse || !dot->fill ||
+                !near(screen->localToGlobal({0, MidY(dot->box)}).y)) {
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                for (const rt::Shape* paint :
+                     play.Clip("btnC" + std::to_string(c))->currentShapes()) {
+                    if (paint->fill == dot->fill) {
+                        rows[static_cast<std::size_t>(row)].swatch = c;
+                    }
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+// Each row coloured from its first cell, `run` cells long, after its swatch is chosen.
+std::string PaintRows(const std::vector<GridRow>& rows) {
+    std::string script;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const GridRow& r = rows[static_cast<std::size_t>(row)];
+        script += "click screen/btnC" + std::to_string(r.swatch) + "\n";
+        script += Clicks("b", 10 * row, 10 * row + r.run - 1);
     }
     return script;
 }
 
-using lessons::lesson18::kGame6Colours;
-using lessons::lesson18::kGame6Runs;
-
-const std::string kRightGrid = Grid(kGame6Runs, kGame6Colours);
-constexpr int kShortRuns[10] = {3, 5, 2, 7, 4, 9, 6, 8, 2, 4};
-constexpr int kOtherColours[10] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 1};
 // Restart leaves the swatch that was chosen lit.
 const std::vector<std::string> kSwatches = {"btnC"};
 const std::string kGame1Links = Links({{0, 3}, {1, 5}, {2, 4}});
@@ -115,20 +153,6 @@ const ScriptScenario kPlays[] = {
      {Put(2, 0), Put(9, 1), Put(1, 2), Put(7, 3), Put(3, 4)},
      "",
      kTryAgain},
-    {"game6", "every row to its length in its colour", {}, kRightGrid, kPraise, kSwatches},
-    {"game6",
-     "the last row one cell short",
-     {},
-     Grid(kShortRuns, kGame6Colours),
-     kTryAgain,
-     kSwatches},
-    {"game6", "the last row in blue", {}, Grid(kGame6Runs, kOtherColours), kTryAgain, kSwatches},
-    {"game6",
-     "a cell beyond a row's length painted",
-     {},
-     kRightGrid + "click screen/b95\n",
-     kTryAgain,
-     kSwatches},
 };
 
 class Lesson18 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
@@ -141,10 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson18, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
 class Lesson18Screen : public OnTree<> {};
-
-std::string At(rt::Point p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 TEST_F(Lesson18Screen, BaobaoPlacesHideAndEachCheckJudgesTheBoardAsItIs) {
     LessonPlay play(kLesson);
@@ -206,6 +226,50 @@ TEST_F(Lesson18Screen, Tanmi1CountsWithItsOwnSoundBesideTheNarration) {
 
     lines = play.Run("click screen/btnNext\ntick");
     EXPECT_TRUE(Has(lines, "sound-stop: " + sond)) << "Next stops every sound";
+}
+
+// The rows read off the screen: numbers from 2 to 9, each row one colour, all three colours.
+TEST_F(Lesson18Screen, Game6RowsAsTheScreenShowsThem) {
+    std::vector<GridRow> rows;
+    {
+        LessonPlay play(kLesson);
+        ASSERT_TRUE(play.Open("game6"));
+        rows = RowsShown(play);
+    }
+    std::set<int> swatches;
+    for (const GridRow& row : rows) {
+        ASSERT_GE(row.run, 2);
+        ASSERT_LE(row.run, 9);
+        ASSERT_GE(row.swatch, 0) << "a row's dot matches no swatch";
+        swatches.insert(row.swatch);
+    }
+    EXPECT_EQ(swatches.size(), 3u);
+
+    std::vector<GridRow> shortRow = rows;
+    --shortRow.back().run;
+    std::vector<GridRow> otherColour = rows;
+    otherColour.back().swatch = (otherColour.back().swatch + 1) % 3;
+    const std::string beyond = "click screen/b" + std::to_string(90 + rows.back().run) + "\n";
+    const ScriptScenario plays[] = {
+        {"game6", "every row to its length in its colour", {}, PaintRows(rows), kPraise, kSwatches},
+        {"game6", "the last row one cell short", {}, PaintRows(shortRow), kTryAgain, kSwatches},
+        {"game6",
+         "the last row in another colour",
+         {},
+         PaintRows(otherColour),
+         kTryAgain,
+         kSwatches},
+        {"game6",
+         "a cell beyond a row's length painted",
+         {},
+         PaintRows(rows) + beyond,
+         kTryAgain,
+         kSwatches},
+    };
+    for (const ScriptScenario& scenario : plays) {
+        SCOPED_TRACE(scenario.what);
+        Play(kLesson, scenario);
+    }
 }
 
 TEST_F(Lesson18Screen, Game6PaintsColourZeroFirstAndRestartKeepsTheSwatches) {

@@ -1,38 +1,22 @@
 // The chain of every screen of lesson 21.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {21, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
-    {21,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {21,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {21, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {21, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {21, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {21, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {21, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {21, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {21, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {21, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn"}},
+        {21, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(21),
+    GameChain(21, 6),
+});
 
 class Lesson21Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

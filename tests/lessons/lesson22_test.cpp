@@ -35,15 +35,6 @@ std::string Lines(const std::vector<std::pair<int, int>>& pairs) {
     return script;
 }
 
-// game4: swatch c, then the cells listed.
-std::string Paint(int colour, const std::vector<int>& cells) {
-    std::string script = "click screen/btnC" + std::to_string(colour) + "\n";
-    for (const int cell : cells) {
-        script += "click screen/btnA" + std::to_string(cell) + "\n";
-    }
-    return script;
-}
-
 // game5: each egg linked to its basket.
 std::string Eggs(int basket, const std::vector<int>& eggs) {
     std::vector<std::pair<int, int>> pairs;
@@ -57,7 +48,7 @@ const std::string kFishShared = Into("tu", 0, 1, "Area0") + Into("tu", 2, 3, "Ar
                                 Into("tu", 4, 5, "Area2") + Into("tu", 6, 7, "Area3");
 // Cells 0-2 before any swatch: colour 0 is current from the start.
 const std::string kThreeShares = "click screen/btnA0\nclick screen/btnA4\nclick screen/btnA8\n" +
-                                 Paint(1, {1, 3, 6}) + Paint(2, {2, 5, 7});
+                                 Paint(1, "btnA", {1, 3, 6}) + Paint(2, "btnA", {2, 5, 7});
 const std::vector<Step> kThrees = {Put(3, 0), Put(3, 1), Put(3, 2)};
 
 const ScriptScenario kPlays[] = {
@@ -174,11 +165,14 @@ const ScriptScenario kPlays[] = {
 const ScriptScenario kPaintPlays[] = {
     {"game4", "three balloons of each colour and the 3s", kThrees, kThreeShares, kPraise},
     {"game4", "a repainted balloon still counts by its last colour", kThrees,
-     Paint(2, {0}) + Paint(0, {0, 4, 8}) + Paint(1, {1, 3, 6}) + Paint(2, {2, 5, 7}), kPraise},
-    {"game4", "two, three and four of the colours", kThrees, kThreeShares + Paint(1, {0}),
+     Paint(2, "btnA", {0}) + Paint(0, "btnA", {0, 4, 8}) + Paint(1, "btnA", {1, 3, 6}) +
+         Paint(2, "btnA", {2, 5, 7}),
+     kPraise},
+    {"game4", "two, three and four of the colours", kThrees, kThreeShares + Paint(1, "btnA", {0}),
      kTryAgain},
     {"game4", "one balloon left white", kThrees,
-     Paint(0, {0, 4, 8}) + Paint(1, {1, 3, 6}) + Paint(2, {2, 5}), kTryAgain},
+     Paint(0, "btnA", {0, 4, 8}) + Paint(1, "btnA", {1, 3, 6}) + Paint(2, "btnA", {2, 5}),
+     kTryAgain},
     {"game4",
      "the shares right and a later 2 over the first box",
      {Put(3, 0), Put(3, 1), Put(3, 2), Tile(4, 0)},

@@ -1,6 +1,8 @@
 // The chain of every screen of lesson 26.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
@@ -9,31 +11,14 @@ namespace {
 
 const std::vector<std::string> kLook = {"btnIntro", "btnReturn", "btnRestart"};
 
-const ChainRow kRows[] = {
-    {26, "qingjing", "Qingjing", true, "", "", true, kLook},
-    {26,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {26,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {26, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {26, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {26, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {26, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {26, "game5", "Game5", false, "", "game4", false, GameButtons({"btnPrev"})},
-    {26, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {26, "qingjing", "Qingjing", true, "", "", true, kLook},
+        {26, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(26),
+    GameChain(26, 5),
+});
 
 class Lesson26Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

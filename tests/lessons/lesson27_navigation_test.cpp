@@ -1,6 +1,8 @@
 // The chain of every screen of lesson 27.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
@@ -9,31 +11,14 @@ namespace {
 
 const std::vector<std::string> kLook = {"btnIntro", "btnReturn", "btnRestart"};
 
-const ChainRow kRows[] = {
-    {27, "qingjing", "Qingjing", true, "", "", true, kLook},
-    {27,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {27,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {27, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {27, "game2", "Game2", true, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {27, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {27, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {27, "game5", "Game5", false, "", "game4", false, GameButtons({"btnPrev"})},
-    {27, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {27, "qingjing", "Qingjing", true, "", "", true, kLook},
+        {27, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(27),
+    GameChain(27, 5, {1, 2}),
+});
 
 class Lesson27Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

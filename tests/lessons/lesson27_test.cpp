@@ -92,12 +92,6 @@ const ScriptScenario kPlays[] = {
     {"game5", "25 and 27 marked", {}, kGate + Clicks("btn", 1, 2), kTryAgain},
 };
 
-std::string At(rt::Point p) {
-    std::ostringstream out;
-    out << p.x << " " << p.y;
-    return out.str();
-}
-
 class Lesson27 : public OnTree<> {};
 
 class Lesson27Tiles : public Lesson27, public ::testing::WithParamInterface<Scenario> {};

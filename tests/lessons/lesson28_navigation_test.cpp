@@ -1,38 +1,22 @@
 // The chain of every screen of lesson 28.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Chain.h"
 #include "LessonPlay.h"
 
 namespace lessontest {
 namespace {
 
-const ChainRow kRows[] = {
-    {28, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
-    {28,
-     "tanmi1",
-     "TanMi1",
-     true,
-     "tanmi2",
-     "",
-     true,
-     {"btnIntro", "btnReturn", "btnRestart", "btnNext"}},
-    {28,
-     "tanmi2",
-     "TanMi2",
-     false,
-     "",
-     "tanmi1",
-     false,
-     {"btnIntro", "btnReturn", "btnRestart", "btnPrev"}},
-    {28, "game1", "Game1", true, "game2", "", false, GameButtons({"btnNext"})},
-    {28, "game2", "Game2", false, "game3", "game1", false, GameButtons({"btnNext", "btnPrev"})},
-    {28, "game3", "Game3", false, "game4", "game2", false, GameButtons({"btnNext", "btnPrev"})},
-    {28, "game4", "Game4", false, "game5", "game3", false, GameButtons({"btnNext", "btnPrev"})},
-    {28, "game5", "Game5", false, "game6", "game4", false, GameButtons({"btnNext", "btnPrev"})},
-    {28, "game6", "Game6", false, "", "game5", false, GameButtons({"btnPrev"})},
-    {28, "baobao", "Baobao", true, "", "", false, GameButtons()},
-};
+const std::vector<ChainRow> kRows = Rows({
+    {
+        {28, "qingjing", "Qingjing", true, "", "", true, {"btnIntro", "btnReturn", "btnRestart"}},
+        {28, "baobao", "Baobao", true, "", "", false, GameButtons()},
+    },
+    TanmiChain(28),
+    GameChain(28, 6),
+});
 
 class Lesson28Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 

@@ -177,12 +177,6 @@ const ScriptScenario kPaintPlays[] = {
      kTryAgain},
 };
 
-std::string At(rt::Point p) {
-    std::ostringstream out;
-    out << p.x << " " << p.y;
-    return out.str();
-}
-
 class Lesson28 : public OnTree<> {};
 
 class Lesson28Tiles : public Lesson28, public ::testing::WithParamInterface<Scenario> {};

@@ -8,14 +8,14 @@
 
 namespace {
 
-using testing_rt::ModuleBuilder;
 using testing_rt::World;
+using testsupport::ModuleBuilder;
 
 TEST(Clock, OneTickRunsItsStepsInOrder) {
     World w(std::filesystem::path(VOLUME8_TEST_DATA) / "loader/assets");
     std::vector<std::string> order;
     ModuleBuilder b;
-    b.symbol("Anim", 3);
+    b.Symbol("Anim", 3);
     auto anim = w.make(b, "Anim");
     w.runtime.stage().addChild(anim);
     w.runtime.tick();  // anim shows frame 1
@@ -83,7 +83,7 @@ TEST(Clock, RandomSource) {
 }
 
 TEST(Clock, TraceAndHostRequests) {
-    struct Host : testing_rt::RecordingHost {
+    struct Host : testsupport::RecordingHost {
         int fullScreen = 0;
         int quit = 0;
         void requestFullScreen() override { ++fullScreen; }

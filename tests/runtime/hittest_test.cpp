@@ -8,27 +8,27 @@
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::ModuleBuilder;
 using testing_rt::World;
+using testsupport::ModuleBuilder;
 
 // A screen of small scenes, one clip under test each.
 struct Scene {
     World w;
     ModuleBuilder b;
     Scene() {
-        b.box("Box", 100, 50);
-        b.box("Square", 100, 100);
-        b.box("Small", 10, 10);
-        auto& ellipse = b.symbol("Ellipse");
-        rt::Shape e = testing_rt::rect(0, 0, 100, 100);
+        b.Box("Box", 100, 50);
+        b.Box("Square", 100, 100);
+        b.Box("Small", 10, 10);
+        auto& ellipse = b.Symbol("Ellipse");
+        rt::Shape e = testsupport::RectShape(0, 0, 100, 100);
         e.kind = rt::Shape::Kind::Ellipse;
         ellipse.shapes.push_back({{1, 1}, {e}});
-        auto& ring = b.symbol("Outline");
-        rt::Shape o = testing_rt::rect(0, 0, 100, 100);
+        auto& ring = b.Symbol("Outline");
+        rt::Shape o = testsupport::RectShape(0, 0, 100, 100);
         o.fill.reset();
         o.strokeWidth = 10;
         ring.shapes.push_back({{1, 1}, {o}});
-        auto& tri = b.symbol("Triangle");
+        auto& tri = b.Symbol("Triangle");
         rt::Shape t;
         t.kind = rt::Shape::Kind::Polygon;
         t.points = {{0, 0}, {100, 0}, {0, 100}};

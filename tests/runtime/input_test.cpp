@@ -9,16 +9,16 @@ namespace {
 
 using rt::ClipPtr;
 using rt::Point;
-using testing_rt::ModuleBuilder;
 using testing_rt::World;
+using testsupport::ModuleBuilder;
 
 struct Screen {
     World w;
     ModuleBuilder b;
     std::vector<std::string> events;
     Screen() {
-        b.box("Square", 100, 100);
-        auto& area = b.box("Area", 100, 100);
+        b.Box("Square", 100, 100);
+        auto& area = b.Box("Area", 100, 100);
         rt::Placement txt;
         txt.name = "txt";
         txt.text = rt::TextField{"", 24, 0, rt::TextAlign::Center, false, {10, 10, 40, 30}};

@@ -151,15 +151,15 @@ TEST(Loader, FailuresNeverComplete) {
 
 TEST(Loader, AModuleReadBeforeCompletesOnTheNextTickFromWhatWasRead) {
     LoaderWorld w;
-    testing_rt::ModuleBuilder b("Given");
-    b.box("Given", 10, 10).className = "test.Screen";
+    testsupport::ModuleBuilder b("Given");
+    b.Box("Given", 10, 10).className = "test.Screen";
     // No such file: the loader shows the module it was given and reads nothing.
-    w.loader->load("Volume8/given.json", b.get());
+    w.loader->load("Volume8/given.json", b.Shared());
     EXPECT_EQ(w.completes, 0);
     w.runtime.tick();
     EXPECT_EQ(w.completes, 1);
     ASSERT_TRUE(std::dynamic_pointer_cast<Screen>(w.loader->content()));
-    EXPECT_EQ(w.loader->content()->module(), b.get());
+    EXPECT_EQ(w.loader->content()->module(), b.Shared());
     EXPECT_EQ(w.host.log, (std::vector<std::string>{"loadStarted Volume8/given.json",
                                                     "loadCompleted Volume8/given.json"}));
     EXPECT_TRUE(w.host.reports.empty());

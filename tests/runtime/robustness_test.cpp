@@ -13,8 +13,8 @@
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::ModuleBuilder;
 using testing_rt::World;
+using testsupport::ModuleBuilder;
 
 TEST(Robustness, ComposeTakesHugeAndInfiniteRotations) {
     // 2^1000 quarter turns is a whole number of turns: no rotation, and no overflowing cast.
@@ -42,13 +42,13 @@ TEST(Robustness, ATimelineMovedDuringTheTickAdvancesOnce) {
     World w;
     w.runtime.classes().add("test.Front", [] { return std::make_shared<BringsParentToFront>(); });
     ModuleBuilder b;
-    b.box("Box", 10, 10);
-    b.box("Gem", 5, 5).className = "test.Front";
-    rt::SymbolData& seq = b.symbol("Seq", 5);
-    seq.children.push_back(testing_rt::place("gem", "Gem", 2, 5));
-    rt::SymbolData& root = b.symbol("Root");
-    root.children.push_back(testing_rt::place("a", "Seq", 1, 1));
-    root.children.push_back(testing_rt::place("b", "Box", 1, 1));
+    b.Box("Box", 10, 10);
+    b.Box("Gem", 5, 5).className = "test.Front";
+    rt::SymbolData& seq = b.Symbol("Seq", 5);
+    seq.children.push_back(testsupport::Instance("gem", "Gem", 2, 5));
+    rt::SymbolData& root = b.Symbol("Root");
+    root.children.push_back(testsupport::Instance("a", "Seq", 1, 1));
+    root.children.push_back(testsupport::Instance("b", "Box", 1, 1));
     ClipPtr r = w.make(b, "Root");
     w.runtime.stage().addChild(r);
     ClipPtr a = r->childByName("a");
@@ -85,11 +85,11 @@ TEST(Robustness, UnloadNamesTheModuleItUnloaded) {
 TEST(Robustness, AClipThatRemovesItselfInItsScriptSkipsNoSiblingScript) {
     World w;
     ModuleBuilder b;
-    b.box("Fx", 10, 10, 2);
-    b.box("Count", 10, 10, 3);
-    rt::SymbolData& root = b.symbol("Root");
-    root.children.push_back(testing_rt::place("fx", "Fx", 1, 1));
-    root.children.push_back(testing_rt::place("count", "Count", 1, 1));
+    b.Box("Fx", 10, 10, 2);
+    b.Box("Count", 10, 10, 3);
+    rt::SymbolData& root = b.Symbol("Root");
+    root.children.push_back(testsupport::Instance("fx", "Fx", 1, 1));
+    root.children.push_back(testsupport::Instance("count", "Count", 1, 1));
     ClipPtr r = w.make(b, "Root");
     w.runtime.stage().addChild(r);
     ClipPtr fx = r->childByName("fx");

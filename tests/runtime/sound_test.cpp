@@ -77,9 +77,9 @@ TEST(Sound, MissingOrRefusedFilesAreSilent) {
 
 TEST(Sound, StopAllAndLibrarySounds) {
     World w(kAssets);
-    testing_rt::ModuleBuilder b;
-    b.symbol("Root");
-    b.data->sounds["sond"] = kBeep;
+    testsupport::ModuleBuilder b;
+    b.Symbol("Root");
+    b.Data().sounds["sond"] = kBeep;
     auto root = w.make(b, "Root");
     auto child = World::plain("code-made");
     root->addChild(child);

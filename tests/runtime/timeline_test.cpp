@@ -8,9 +8,9 @@
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::ModuleBuilder;
-using testing_rt::place;
 using testing_rt::World;
+using testsupport::Instance;
+using testsupport::ModuleBuilder;
 
 // The frames a clip shows after each of `ticks` ticks.
 std::vector<int> framesOver(World& w, rt::Clip& clip, int ticks) {
@@ -50,7 +50,7 @@ TEST(Timeline, PlayingLoopingAndStops) {
     for (const Case& c : cases) {
         World w;
         ModuleBuilder b;
-        auto& s = b.symbol("Anim", c.frameCount);
+        auto& s = b.Symbol("Anim", c.frameCount);
         s.stops = c.stops;
         ClipPtr clip = w.make(b, "Anim");
         w.runtime.stage().addChild(clip);
@@ -62,7 +62,7 @@ TEST(Timeline, PlayingLoopingAndStops) {
 TEST(Timeline, GotoFramesAndLabels) {
     World w;
     ModuleBuilder b;
-    auto& s = b.symbol("Anim", 10);
+    auto& s = b.Symbol("Anim", 10);
     s.labels = {{"intro", 1}, {"middle", 4}, {"end", 9}};
     ClipPtr clip = w.make(b, "Anim");
 
@@ -96,11 +96,11 @@ TEST(Timeline, GotoFramesAndLabels) {
 TEST(Timeline, FrameScriptsOrderAndReplacement) {
     World w;
     ModuleBuilder b;
-    b.symbol("Leaf", 3);
-    auto& mid = b.symbol("Mid", 3);
-    mid.children = {place("c", "Leaf", 1, 3)};
-    auto& root = b.symbol("Root", 3);
-    root.children = {place("a", "Leaf", 1, 3), place("b", "Mid", 1, 3)};
+    b.Symbol("Leaf", 3);
+    auto& mid = b.Symbol("Mid", 3);
+    mid.children = {Instance("c", "Leaf", 1, 3)};
+    auto& root = b.Symbol("Root", 3);
+    root.children = {Instance("a", "Leaf", 1, 3), Instance("b", "Mid", 1, 3)};
     ClipPtr r = w.make(b, "Root");
     w.runtime.stage().addChild(r);
     ClipPtr a = r->childByName("a");
@@ -180,11 +180,11 @@ TEST(Timeline, ConstructionOrderAndFirstFrameScript) {
     w.runtime.classes().add("game.Doc", [&] { return std::make_shared<Doc>(rec); });
     w.runtime.classes().add("game.Part", [&] { return std::make_shared<Part>(rec); });
     ModuleBuilder b;
-    b.symbol("PartSym").className = "game.Part";
-    b.symbol("Plain").className = "not.Registered";
-    auto& root = b.symbol("Root", 3);
+    b.Symbol("PartSym").className = "game.Part";
+    b.Symbol("Plain").className = "not.Registered";
+    auto& root = b.Symbol("Root", 3);
     root.className = "game.Doc";
-    root.children = {place("part", "PartSym", 1, 3), place("plain", "Plain", 1, 3)};
+    root.children = {Instance("part", "PartSym", 1, 3), Instance("plain", "Plain", 1, 3)};
 
     ClipPtr r = w.make(b, "Root");
     ASSERT_TRUE(std::dynamic_pointer_cast<Doc>(r));
@@ -216,13 +216,13 @@ TEST(Timeline, ConstructionOrderAndFirstFrameScript) {
 TEST(Timeline, ClipMadeDuringATickStaysOnFrameOne) {
     World w;
     ModuleBuilder b;
-    b.symbol("Anim", 5);
-    b.symbol("Root", 3);
+    b.Symbol("Anim", 5);
+    b.Symbol("Root", 3);
     ClipPtr root = w.make(b, "Root");
     w.runtime.stage().addChild(root);
     ClipPtr made;
     root->setFrameScript(2, [&] {
-        made = w.runtime.instantiate(b.get(), "Anim");
+        made = w.runtime.instantiate(b.Shared(), "Anim");
         root->addChild(made);
     });
     w.runtime.tick();
@@ -236,10 +236,10 @@ TEST(Timeline, ClipMadeDuringATickStaysOnFrameOne) {
 TEST(Timeline, ChildrenLiveOnTheirFrameSpans) {
     World w;
     ModuleBuilder b;
-    b.box("Box", 10, 10);
-    auto& root = b.symbol("Root", 6);
-    root.children = {place("a", "Box", 1, 2, 0, 0), place("b", "Box", 2, 3, 5, 5),
-                     place("a", "Box", 3, 4, 50, 0)};  // continues a: same instance, moved
+    b.Box("Box", 10, 10);
+    auto& root = b.Symbol("Root", 6);
+    root.children = {Instance("a", "Box", 1, 2, 0, 0), Instance("b", "Box", 2, 3, 5, 5),
+                     Instance("a", "Box", 3, 4, 50, 0)};  // continues a: same instance, moved
     root.children[2].alpha = 0.5;
     root.stops = {};
     ClipPtr r = w.make(b, "Root");
@@ -289,8 +289,8 @@ TEST(Timeline, ChildrenLiveOnTheirFrameSpans) {
 TEST(Timeline, CodeRemovalOfAPlacedChildHolds) {
     World w;
     ModuleBuilder b;
-    b.box("Box", 10, 10);
-    b.symbol("Root", 4).children = {place("a", "Box", 1, 3)};
+    b.Box("Box", 10, 10);
+    b.Symbol("Root", 4).children = {Instance("a", "Box", 1, 3)};
     ClipPtr r = w.make(b, "Root");
     w.runtime.stage().addChild(r);
     w.runtime.tick();
@@ -308,9 +308,9 @@ TEST(Timeline, LongSparseTimeline) {
     Recording rec;
     w.runtime.classes().add("game.Part", [&] { return std::make_shared<Part>(rec); });
     ModuleBuilder b;
-    b.symbol("PartSym").className = "game.Part";
-    auto& root = b.symbol("Scene", 654);
-    root.children = {place("bg", "PartSym", 1, 654), place("spark", "PartSym", 300, 310)};
+    b.Symbol("PartSym").className = "game.Part";
+    auto& root = b.Symbol("Scene", 654);
+    root.children = {Instance("bg", "PartSym", 1, 654), Instance("spark", "PartSym", 300, 310)};
     ClipPtr r = w.make(b, "Scene");
     w.runtime.stage().addChild(r);
     int lastFrameSeen = 0;

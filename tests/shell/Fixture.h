@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/module.h"
+#include "support/temp_asset_root.h"
 
 namespace shelltest {
 
@@ -20,11 +21,8 @@ class Fixture {
     static constexpr int kFeedbackFrames = 4;
 
     Fixture();
-    ~Fixture();
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
     void write(const std::string& url, const rt::ModuleData& module) const;
     void touch(const std::string& url) const;
@@ -44,7 +42,7 @@ class Fixture {
     static const std::vector<std::string>& Screens();
 
   private:
-    std::filesystem::path root_;
+    testsupport::TempAssetRoot root_{"volume8-shell"};
 };
 
 }  // namespace shelltest

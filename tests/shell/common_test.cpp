@@ -15,24 +15,10 @@
 #include "runtime/loader.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
+#include "support/recording_host.h"
 
 namespace shelltest {
 namespace {
-
-class Log : public rt::Host {
-  public:
-    void trace(std::string_view line) override { lines.push_back("trace: " + std::string(line)); }
-    void soundStarted(std::string_view url) override {
-        lines.push_back("sound: " + std::string(url));
-    }
-    void soundStopped(std::string_view url) override {
-        lines.push_back("sound-stop: " + std::string(url));
-    }
-    void loadStarted(std::string_view url) override {
-        lines.push_back("load: " + std::string(url));
-    }
-    std::vector<std::string> lines;
-};
 
 class Bare : public ::testing::Test {
   protected:
@@ -43,7 +29,16 @@ class Bare : public ::testing::Test {
         common->mainDir = "Volume8/lession12/";
         common->contentDir = "Volume8/";
     }
-    std::vector<std::string> Take() { return std::exchange(log.lines, {}); }
+    // What the code under test started since the last call: trace lines, sounds started and
+    // stopped, loads started (not the runtime's completions and unloads that follow them).
+    std::vector<std::string> Take() {
+        std::vector<std::string> lines = std::exchange(log.lines, {});
+        std::erase_if(lines, [](const std::string& line) {
+            return line.starts_with("loaded: ") || line.starts_with("unload: ") ||
+                   line.starts_with("sound-end: ");
+        });
+        return lines;
+    }
     rt::ClipPtr OnStage() {
         auto clip = std::make_shared<rt::Clip>();
         runtime.stage().addChild(clip);
@@ -51,7 +46,7 @@ class Bare : public ::testing::Test {
     }
 
     Fixture fx;
-    Log log;
+    testsupport::RecordingHost log;
     rt::RecordingSoundBackend sound;
     rt::Runtime runtime;
     std::shared_ptr<Korvane::Common> common;
@@ -65,7 +60,7 @@ TEST_F(Bare, CommonIsOnePerRuntime) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "can only be instantiated once");
     }
-    Log otherLog;
+    testsupport::RecordingHost otherLog;
     rt::NullSoundBackend quiet;
     rt::Runtime other(fx.root(), otherLog, quiet);
     auto fresh = Korvane::Common::getInstance(other);

@@ -71,7 +71,7 @@ std::string busyScreen() {
 
 void BM_RenderBusyScreen(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0)) / 100;
-    apptest::RecordingHost host;
+    testsupport::RecordingHost host;
     rt::NullSoundBackend sound;
     rt::Runtime runtime("/nonexistent", host, sound);
     const rt::ModuleParseResult parsed = rt::parseModule(busyScreen());

@@ -7,27 +7,15 @@
 
 #include "app/cairo_ptr.h"
 #include "runtime/runtime.h"
+#include "support/recording_host.h"
 
 namespace apptest {
-
-// A host that keeps what the runtime tells it.
-class RecordingHost : public rt::Host {
-  public:
-    void trace(std::string_view line) override { traces.emplace_back(line); }
-    void report(std::string_view line) override { reports.emplace_back(line); }
-    void requestFullScreen() override { ++fullScreenRequests; }
-    void requestQuit() override { ++quitRequests; }
-    std::vector<std::string> traces;
-    std::vector<std::string> reports;
-    int fullScreenRequests = 0;
-    int quitRequests = 0;
-};
 
 // The shell module of an asset tree, started as the launcher starts it (volume8::startShell),
 // without a window or sound.
 struct StageScene {
     explicit StageScene(const std::filesystem::path& tree);
-    RecordingHost host;
+    testsupport::RecordingHost host;
     rt::NullSoundBackend sound;
     std::unique_ptr<rt::Runtime> runtime;
     rt::ClipPtr root;  // null when the shell module did not load

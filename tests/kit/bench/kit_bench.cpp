@@ -26,9 +26,9 @@ rt::Point ItemAt(int i) {
 
 // Areas, palette items (or tiles), decorations up to `clips` placed clips, the copy host on top.
 ModuleBuilder Screen(int clips) {
-    ModuleBuilder m;
-    m.Box("Area", {-20, -20, 40, 40}, true).Box("Num", {-10, -10, 20, 20}, true);
-    m.Box("Deco", {-5, -5, 10, 10});
+    ModuleBuilder m("game1");
+    m.Item("Area", {-20, -20, 40, 40}, true).Item("Num", {-10, -10, 20, 20}, true);
+    m.Item("Deco", {-5, -5, 10, 10});
     m.Symbol("Host");
     int placed = 0;
     for (int i = 0; placed < clips - kAreas - kItems - 1; ++i, ++placed) {

@@ -16,7 +16,7 @@ using kit_test::ModuleBuilder;
 
 ModuleBuilder Grid(const std::string& prefix, int count, int frames) {
     ModuleBuilder m("game1");
-    m.Box("Cell", {-20, -20, 40, 40}, false, frames);
+    m.Item("Cell", {-20, -20, 40, 40}, false, frames);
     for (int i = 0; i < count; ++i) {
         m.Place("game1", prefix + std::to_string(i), "Cell", 40 + 45.0 * (i % 20),
                 40 + 45.0 * (i / 20));
@@ -28,7 +28,7 @@ void BM_PrintJumpCheck100(benchmark::State& state) {
     KitWorld world;
     world.Runtime().setTracing(false);
     ModuleBuilder m = Grid("btn", 100, 6);
-    m.Box("Swatch", {-20, -20, 40, 40}, false, 2);
+    m.Item("Swatch", {-20, -20, 40, 40}, false, 2);
     for (int k = 0; k < 4; ++k) {
         m.Place("game1", "btnC" + std::to_string(k), "Swatch", 950, 100 + 50.0 * k);
     }

@@ -16,12 +16,12 @@ using kit_test::ModuleBuilder;
 
 ModuleBuilder BoardScreen() {
     ModuleBuilder m("draw");
-    m.Box("Backdrop", {0, 0, 1024, 768})
-        .Box("Board", {0, 0, 800, 500})
-        .Box("ColorBoard", {0, 0, 100, 200})
-        .Box("Swatch", {0, 0, 40, 40}, false, 2)
-        .Box("Thickness", {0, 0, 50, 50}, false, 2)
-        .Box("Pen", {-5, -30, 10, 30}, false, 6);
+    m.Item("Backdrop", {0, 0, 1024, 768})
+        .Item("Board", {0, 0, 800, 500})
+        .Item("ColorBoard", {0, 0, 100, 200})
+        .Item("Swatch", {0, 0, 40, 40}, false, 2)
+        .Item("Thickness", {0, 0, 50, 50}, false, 2)
+        .Item("Pen", {-5, -30, 10, 30}, false, 6);
     m.Symbol("Region");
     for (int k = 0; k < 4; ++k) {
         m.Place("ColorBoard", "btnC" + std::to_string(k), "Swatch", 10, 10 + 45.0 * k);
@@ -71,7 +71,7 @@ void BM_CountCheck48x16(benchmark::State& state) {
     KitWorld world;
     world.Runtime().setTracing(false);
     ModuleBuilder m("count");
-    m.Box("Cell", {0, 0, 100, 100}).Box("Fly", {-15, -15, 30, 30});
+    m.Item("Cell", {0, 0, 100, 100}).Item("Fly", {-15, -15, 30, 30});
     for (int i = 0; i < 48; ++i) {
         m.Place("count", "Area" + std::to_string(i), "Cell", 100.0 * (i % 8), 100.0 * (i / 8));
     }
