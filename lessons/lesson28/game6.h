@@ -6,8 +6,8 @@
 
 namespace lessons::lesson28 {
 
-// Seven balloons btn0..btn6 painted with the swatches btnC0 and btnC1 (the cells take no paint
-// until a swatch is chosen), and the sum of the colours with tiles nbtn0..nbtn3 onto
+// Seven balloons btn0..btn6 painted with the swatches btnC0 and btnC1 (btnC0 lit and current
+// from the start, as after a restart), and the sum of the colours with tiles nbtn0..nbtn3 onto
 // area0..area2. Right only when both are.
 class game6 : public Korvane::Screen {
   public:

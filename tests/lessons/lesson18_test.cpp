@@ -42,8 +42,6 @@ using lessons::lesson18::kGame6Runs;
 const std::string kRightGrid = Grid(kGame6Runs, kGame6Colours);
 constexpr int kShortRuns[10] = {3, 5, 2, 7, 4, 9, 6, 8, 2, 4};
 constexpr int kOtherColours[10] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 1};
-// Restart leaves the swatch that was chosen lit.
-const std::vector<std::string> kSwatches = {"btnC"};
 const std::string kGame1Links = Links({{0, 3}, {1, 5}, {2, 4}});
 const std::string kGame1Pieces = DragTo("b2", "a0") + DragTo("b0", "a1") + DragTo("b1", "a2");
 
@@ -115,20 +113,14 @@ const ScriptScenario kPlays[] = {
      {Put(2, 0), Put(9, 1), Put(1, 2), Put(7, 3), Put(3, 4)},
      "",
      kTryAgain},
-    {"game6", "every row to its length in its colour", {}, kRightGrid, kPraise, kSwatches},
-    {"game6",
-     "the last row one cell short",
-     {},
-     Grid(kShortRuns, kGame6Colours),
-     kTryAgain,
-     kSwatches},
-    {"game6", "the last row in blue", {}, Grid(kGame6Runs, kOtherColours), kTryAgain, kSwatches},
+    {"game6", "every row to its length in its colour", {}, kRightGrid, kPraise},
+    {"game6", "the last row one cell short", {}, Grid(kShortRuns, kGame6Colours), kTryAgain},
+    {"game6", "the last row in blue", {}, Grid(kGame6Runs, kOtherColours), kTryAgain},
     {"game6",
      "a cell beyond a row's length painted",
      {},
      kRightGrid + "click screen/b95\n",
-     kTryAgain,
-     kSwatches},
+     kTryAgain},
 };
 
 class Lesson18 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
@@ -208,9 +200,10 @@ TEST_F(Lesson18Screen, Tanmi1CountsWithItsOwnSoundBesideTheNarration) {
     EXPECT_TRUE(Has(lines, "sound-stop: " + sond)) << "Next stops every sound";
 }
 
-TEST_F(Lesson18Screen, Game6PaintsColourZeroFirstAndRestartKeepsTheSwatches) {
+TEST_F(Lesson18Screen, Game6LightsTheSwatchOfTheColourItPaints) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game6"));
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "colour 0 is current and lit";
     play.Run("click screen/b0");
     EXPECT_EQ(play.Clip("b0")->currentFrame(), 2) << "colour 0 before any swatch";
     play.Run("click screen/btnC2\nclick screen/b0");
@@ -218,7 +211,8 @@ TEST_F(Lesson18Screen, Game6PaintsColourZeroFirstAndRestartKeepsTheSwatches) {
     EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 2);
     play.Restart();
     EXPECT_EQ(play.Clip("b0")->currentFrame(), 1);
-    EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 2) << "the swatch stays lit";
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "colour 0 lit again";
+    EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 1) << "the swatch chosen before is not";
     play.Run("click screen/b1");
     EXPECT_EQ(play.Clip("b1")->currentFrame(), 2) << "colour 0 again";
 }

@@ -186,12 +186,6 @@ const ScriptScenario kPaintPlays[] = {
      kTryAgain},
 };
 
-Snapshot WithoutSwatches(Snapshot snapshot) {
-    std::erase_if(snapshot.clips,
-                  [](const std::string& clip) { return clip.rfind("btnC", 0) == 0; });
-    return snapshot;
-}
-
 class Lesson22 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson22, Plays) {
@@ -204,16 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson22, ::testing::ValuesIn(kPlays),
 class Lesson22Paint : public Lesson22 {};
 
 TEST_P(Lesson22Paint, Plays) {
-    const ScriptScenario& scenario = GetParam();
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open(scenario.module)) << Join(play.Since());
-    const Snapshot start = play.State();
-    play.Do(scenario.steps);
-    play.Run(scenario.script);
-    EXPECT_EQ(Name(play.Check()), std::string(Name(scenario.expected))) << Join(play.Since());
-    play.Restart();
-    EXPECT_EQ(WithoutSwatches(play.State()), WithoutSwatches(start)) << "after restart:\n"
-                                                                     << Describe(play.State());
+    Play(kLesson, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson22Paint, ::testing::ValuesIn(kPaintPlays),

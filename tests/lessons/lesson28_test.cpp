@@ -206,18 +206,18 @@ TEST_P(Lesson28Paint, Plays) {
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson28Paint, ::testing::ValuesIn(kPaintPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-TEST_F(Lesson28, Game6CellsWaitForTheFirstSwatch) {
+TEST_F(Lesson28, Game6StartsAndRestartsWithTheFirstSwatchLit) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game6"));
-    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 1) << "no swatch lit at the start";
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "btnC0 lit: its colour is current";
     EXPECT_EQ(play.Clip("btnC1")->currentFrame(), 1);
     play.Run("click screen/btn0");
-    EXPECT_EQ(play.Clip("btn0")->currentFrame(), 1) << "no paint before a swatch";
+    EXPECT_EQ(play.Clip("btn0")->currentFrame(), 2) << "the lit swatch's colour";
     play.Run("click screen/btnC1\nclick screen/btn0");
     EXPECT_EQ(play.Clip("btn0")->currentFrame(), 3) << "the chosen swatch's colour";
     play.Restart();
     EXPECT_EQ(play.Clip("btn0")->currentFrame(), 1);
-    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "colour mode on: btnC0 lit";
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "btnC0 lit again";
     EXPECT_EQ(play.Clip("btnC1")->currentFrame(), 1);
     play.Run("click screen/btn2");
     EXPECT_EQ(play.Clip("btn2")->currentFrame(), 2) << "btnC0's colour is current again";
