@@ -2,8 +2,9 @@
 // renderer: its picture after a child's moves, a check (its feedback played out) and Restart
 // must be the picture it opened with, pixel for pixel. The moves are the same on every screen:
 // each tile dragged onto the area of its index, then the last colour swatch chosen and every
-// paint cell painted with it. With VOLUME8_SCREEN_SHOTS set to a folder, every screen's
-// pictures (start, moved, checked, restarted) are written there.
+// other item of a family (paint cells, marks, switch items, palette items) clicked once. With
+// VOLUME8_SCREEN_SHOTS set to a folder, every screen's pictures (start, moved, checked, restarted)
+// are written there.
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,20 @@ void Moves(LessonPlay& play) {
     while (play.Clip("btnC" + std::to_string(swatches))) {
         ++swatches;
     }
-    if (swatches < 2) {
-        return;
+    if (swatches > 1) {
+        Try(play, "click screen/btnC" + std::to_string(swatches - 1));
     }
-    Try(play, "click screen/btnC" + std::to_string(swatches - 1));
-    // Paint cells: family items with a blank frame and colour frames.
+    // Every other family item once: paint cells, marks, switch items, palette items.
     static const std::regex item("[A-Za-z]+[0-9]+");
+    std::vector<std::string> items;
     for (const rt::ClipPtr& clip : play.Screen()->children()) {
         const std::string& name = clip->name();
-        if (clip->visible() && clip->totalFrames() >= 3 && name.rfind("btnC", 0) != 0 &&
-            std::regex_match(name, item)) {
-            Try(play, "click screen/" + name);
+        if (clip->visible() && name.rfind("btnC", 0) != 0 && std::regex_match(name, item)) {
+            items.push_back(name);
         }
+    }
+    for (const std::string& name : items) {
+        Try(play, "click screen/" + name + "\ntick");
     }
 }
 
