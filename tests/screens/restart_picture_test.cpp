@@ -96,19 +96,20 @@ TEST_P(RestartPicture, ScreensLookAsTheyOpenedAfterARestart) {
     for (const std::string& module : ScreenModules(lesson)) {
         SCOPED_TRACE("lesson " + std::to_string(lesson) + " " + module);
         LessonPlay play(lesson);
-        // A screen no section and no Next leads to is not the child's; one without both
-        // buttons has no check to restart from.
-        if (!play.Open(module) || !play.Clip("btnCheck") || !play.Clip("btnRestart")) {
-            continue;
+        if (!play.Open(module)) {
+            continue;  // a screen no section and no Next leads to is not the child's
         }
         play.Run("tick");
         const app::SurfacePtr start = Picture(play);
         Moves(play);
         const app::SurfacePtr moved = Picture(play);
-        const Feedback verdict = play.Check();
+        const bool restarts = play.Clip("btnRestart") != nullptr;
+        const Feedback verdict = play.Clip("btnCheck") && restarts ? play.Check() : Feedback::None;
         const app::SurfacePtr checked = Picture(play);
-        play.Restart();
-        play.Run("tick");
+        if (restarts) {
+            play.Restart();
+            play.Run("tick");
+        }
         const app::SurfacePtr restarted = Picture(play);
         const std::string name = "lesson" + std::to_string(lesson) + "-" + module;
         if (shots) {
