@@ -169,8 +169,7 @@ const ScriptScenario kPlays[] = {
      kTryAgain},
 };
 
-// game4's restart leaves the swatches as they are (the last one picked stays lit): everything
-// else must be back at its start.
+// game4: after the restart everything, swatches included, is back at its start.
 const ScriptScenario kPaintPlays[] = {
     {"game4", "three balloons of each colour and the 3s", kThrees, kThreeShares, kPraise},
     {"game4", "a repainted balloon still counts by its last colour", kThrees,

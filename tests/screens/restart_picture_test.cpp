@@ -2,16 +2,18 @@
 // renderer: its picture after a child's moves, a check (its feedback played out) and Restart
 // must be the picture it opened with, pixel for pixel. The moves are the same on every screen:
 // each tile dragged onto the area of its index, then the last colour swatch chosen and every
-// other item of a family (paint cells, marks, switch items, palette items) clicked once. With
-// VOLUME8_SCREEN_SHOTS set to a folder, every screen's pictures (start, moved, checked, restarted)
-// are written there.
+// other item of a family (paint cells, marks, switch items, palette items) clicked once.
+// With VOLUME8_SCREEN_SHOTS set to a folder, every screen's pictures (start, moved, checked,
+// restarted) are written there, to look at.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LessonPlay.h"
