@@ -100,8 +100,12 @@ void DrawingBoard::Restart() {
     if (defaultColorIndex_ >= 0) {
         ChooseColor(defaultColorIndex_);
     } else {
+        // Black again, which no swatch stands for: none stays lit.
         colorIndex_ = -1;
         color_ = 0;
+        for (const rt::ClipPtr& swatch : swatches_) {
+            swatch->gotoAndStop(1);
+        }
     }
 }
 

@@ -23,12 +23,12 @@ void PaintFrames::Configure(std::vector<rt::ClipPtr> cells, std::vector<rt::Clip
     configured_ = true;
 }
 
-void PaintFrames::Reset(bool lightSwatch0) {
+void PaintFrames::Reset() {
     if (!configured_) {
         return;
     }
     colour_ = 0;
-    if (lightSwatch0 && colourMode_) {
+    if (colourMode_) {
         Highlight();
     }
     for (const rt::ClipPtr& cell : cells_) {

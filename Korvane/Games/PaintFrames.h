@@ -28,9 +28,8 @@ class PaintFrames {
     void Configure(std::vector<rt::ClipPtr> cells, std::vector<rt::ClipPtr> swatches,
                    const std::string& swatchPrefix, Key ans, bool colourMode);
 
-    // Current colour 0, every cell blank; with `lightSwatch0` (and colour mode on) swatch 0
-    // is lit first.
-    void Reset(bool lightSwatch0);
+    // Current colour 0, every cell blank; with colour mode on swatch 0 is lit first.
+    void Reset();
     // Every cell shows its entry's frame. `key`: replaces the stored key first. `trace`: the
     // first differing cell writes its index, its frame and its entry.
     bool Check(const std::optional<Key>& key, bool trace);

@@ -21,8 +21,9 @@ class Print_Jump {
 
     void InitGame(const std::string& btnName, int _btnCount, int _colorCount, Key _ans,
                   const rt::ClipPtr& _container, const std::string& _colorName = "color");
-    // Current colour 0 and every cell blank; the swatches keep their frames.
-    void Restart() { paint_.Reset(false); }
+    // Current colour 0, its swatch lit, every cell blank: the lit swatch always names the
+    // colour a cell click paints, at the start as after a restart.
+    void Restart() { paint_.Reset(); }
     // A key given here replaces the stored key for this and every later check.
     bool Check(const std::optional<Key>& key = std::nullopt) { return paint_.Check(key, true); }
     // As Check on the stored key, with -2 accepting any colour.

@@ -22,7 +22,7 @@ class Print_JumpV3 {
     void InitGame(const std::string& btnName, int _btnCount, int _colorCount, Key _ans,
                   const rt::ClipPtr& _container, const std::string& _colorName = "color",
                   bool _initColor = true);
-    void Restart() { paint_.Reset(true); }
+    void Restart() { paint_.Reset(); }
     bool Check(const std::optional<Key>& key = std::nullopt) { return paint_.Check(key, false); }
     bool CheckV2() const { return paint_.CheckAnyColour(); }
     const std::vector<rt::ClipPtr>& Btns() const { return paint_.Cells(); }

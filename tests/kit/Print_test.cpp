@@ -47,14 +47,14 @@ const std::vector<FrameCase> kFrameCases = {
      {1, 1, 1, 1},
      {},
      {1, 1, 1, 1},
-     {1, 1, 1, 1},
+     {2, 1, 1, 1},
      true,
      true},
-    {"a cell clicked before any swatch takes colour 0, no swatch is lit",
+    {"a cell clicked before any swatch takes colour 0, whose swatch is lit",
      {2, 1, 1, 1},
      {"cell0"},
      {2, 1, 1, 1},
-     {1, 1, 1, 1},
+     {2, 1, 1, 1},
      true,
      true},
     {"swatch then cells; repainting takes the new colour, nothing makes a cell blank",
@@ -71,7 +71,7 @@ const std::vector<FrameCase> kFrameCases = {
      {2, 1, 1, 1},
      false,
      true},
-    {"-2 rejects a blank cell", {-2, 1, 1, 1}, {}, {1, 1, 1, 1}, {1, 1, 1, 1}, false, false},
+    {"-2 rejects a blank cell", {-2, 1, 1, 1}, {}, {1, 1, 1, 1}, {2, 1, 1, 1}, false, false},
     {"a wrong colour fails",
      {3, 1, 1, 1},
      {"btnC2", "cell0"},
@@ -83,14 +83,14 @@ const std::vector<FrameCase> kFrameCases = {
      {1, 1, 1},
      {},
      {1, 1, 1, 1},
-     {1, 1, 1, 1},
+     {2, 1, 1, 1},
      false,
      false},
     {"the spare cell and swatch beyond the counts are inert",
      {1, 1, 1, 1},
      {"btnC4", "cell4"},
      {1, 1, 1, 1},
-     {1, 1, 1, 1},
+     {2, 1, 1, 1},
      true,
      true},
 };
@@ -120,7 +120,7 @@ TEST_P(PrintJumpTable, PaintsByFrame) {
 INSTANTIATE_TEST_SUITE_P(Print, PrintJumpTable, ::testing::ValuesIn(kFrameCases),
                          [](const auto& p) { return "case" + std::to_string(p.index); });
 
-TEST(PrintJump, RestartBlanksCellsAndColourButKeepsTheLitSwatch) {
+TEST(PrintJump, RestartBlanksCellsAndLightsColourZeroAgain) {
     Screen s(PaintScreen());
     Print_Jump game;
     game.InitGame("cell", 4, 4, {1, 1, 1, 1}, s.root, "btnC");
@@ -128,7 +128,7 @@ TEST(PrintJump, RestartBlanksCellsAndColourButKeepsTheLitSwatch) {
     s.Click("cell0");
     game.Restart();
     EXPECT_EQ(s.Frames("cell", 4), (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(s.Frames("btnC", 4), (std::vector<int>{1, 1, 2, 1}));
+    EXPECT_EQ(s.Frames("btnC", 4), (std::vector<int>{2, 1, 1, 1})) << "the current colour's swatch";
     s.Click("cell1");
     EXPECT_EQ(s.Child("cell1")->currentFrame(), 2) << "colour 0 again after the reset";
 }

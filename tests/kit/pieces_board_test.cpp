@@ -286,12 +286,13 @@ TEST(PiecesDrawingBoard, ResetsKeepTheThickness) {
         void (DrawingBoard::*reset)();
         rt::Rgb color;  // for new strokes afterwards
         int penFrame;
+        int blueSwatchFrame;              // lit while its colour stays current
         std::vector<std::string> events;  // dispatched by the reset itself
     };
     const std::vector<Case> cases = {
-        {"Restart", &DrawingBoard::Restart, 0x000000, 1, {}},
-        {"ClearBoard", &DrawingBoard::ClearBoard, 0x0066FF, 4, {}},
-        {"UnableDraw", &DrawingBoard::UnableDraw, 0x0066FF, 4, {"Show"}},
+        {"Restart", &DrawingBoard::Restart, 0x000000, 1, 1, {}},
+        {"ClearBoard", &DrawingBoard::ClearBoard, 0x0066FF, 4, 2, {}},
+        {"UnableDraw", &DrawingBoard::UnableDraw, 0x0066FF, 4, 2, {"Show"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +307,7 @@ TEST(PiecesDrawingBoard, ResetsKeepTheThickness) {
         EXPECT_EQ(b.events, c.events);
         EXPECT_TRUE(b.segments().empty());
         EXPECT_EQ(b.pen().currentFrame(), c.penFrame);
-        EXPECT_EQ(b.swatch(2).currentFrame(), 2);  // a lit swatch stays lit
+        EXPECT_EQ(b.swatch(2).currentFrame(), c.blueSwatchFrame);
         EXPECT_EQ(b.thickness(4).currentFrame(), 2);
         b.stroke({{200, 300}, {300, 300}});  // drawing goes on at once
         ASSERT_EQ(b.segments().size(), 2u);

@@ -121,14 +121,17 @@ TEST_F(Lesson01, Tanmi2ShapesCopyUpToTheirLimitsAndComeBackAtRestart) {
 
     copy(3, 150);  // the oblong: one copy
     EXPECT_FALSE(play.Clip("panelHost/btn3")->visible()) << "limit 1: hidden after one copy";
+    EXPECT_FALSE(play.Clip("panelHost/lim3")->visible()) << "its limit label goes with it";
     ASSERT_EQ(host->numChildren(), 1u);
     EXPECT_DOUBLE_EQ(host->children()[0]->scaleX(), 1.2) << "unlabelled copies take 1.2";
     for (int i = 0; i < 3; ++i) {
         copy(1, 250 + 100 * i);  // the circle: four copies
     }
     EXPECT_TRUE(play.Clip("panelHost/btn1")->visible());
+    EXPECT_TRUE(play.Clip("panelHost/lim1")->visible());
     copy(1, 550);
     EXPECT_FALSE(play.Clip("panelHost/btn1")->visible()) << "limit 4: hidden after four";
+    EXPECT_FALSE(play.Clip("panelHost/lim1")->visible());
     EXPECT_EQ(host->numChildren(), 5u);
 
     play.Run("click screen/btnRotate");
@@ -141,6 +144,8 @@ TEST_F(Lesson01, Tanmi2ShapesCopyUpToTheirLimitsAndComeBackAtRestart) {
     EXPECT_EQ(host->numChildren(), 0u);
     EXPECT_TRUE(play.Clip("panelHost/btn3")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn1")->visible());
+    EXPECT_TRUE(play.Clip("panelHost/lim3")->visible());
+    EXPECT_TRUE(play.Clip("panelHost/lim1")->visible());
     EXPECT_FALSE(play.Clip("panelHost")->visible()) << "the panel closes";
 }
 

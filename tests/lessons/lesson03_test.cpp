@@ -8,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "SwatchPlay.h"
 #include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
@@ -97,7 +96,7 @@ const ScriptScenario kPlays[] = {
 class Lesson3 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson3, Plays) {
-    PlayPaint(kLesson, GetParam());
+    Play(kLesson, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson3, ::testing::ValuesIn(kPlays),

@@ -7,7 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "SwatchPlay.h"
 #include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
@@ -89,7 +88,7 @@ const ScriptScenario kPlays[] = {
 class Lesson5 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson5, Plays) {
-    PlayPaint(kLesson, GetParam());
+    Play(kLesson, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson5, ::testing::ValuesIn(kPlays),

@@ -87,7 +87,8 @@ TEST_P(Lesson15, DrawChooseYellowAndThickness10RestartDrawAgain) {
     EXPECT_TRUE(Strokes(play).empty()) << "the board is empty after a restart";
     EXPECT_EQ(Has(lines, "trace: restart"), row.restartKeepsColour) << Join(lines);
     EXPECT_EQ(play.Clip("mcPen")->currentFrame(), row.restartKeepsColour ? 3 : 1);
-    EXPECT_EQ(play.Clip("mcColorBoard/btnC1")->currentFrame(), 2) << "the swatch stays lit";
+    EXPECT_EQ(play.Clip("mcColorBoard/btnC1")->currentFrame(), row.restartKeepsColour ? 2 : 1)
+        << "lit while its colour stays current";
     EXPECT_EQ(play.Clip("region/btnL3")->currentFrame(), 2);
 
     Stroke(play, 200, 300);

@@ -80,8 +80,6 @@ std::string PaintRows(const std::vector<GridRow>& rows) {
     return script;
 }
 
-// Restart leaves the swatch that was chosen lit.
-const std::vector<std::string> kSwatches = {"btnC"};
 const std::string kGame1Links = Links({{0, 3}, {1, 5}, {2, 4}});
 const std::string kGame1Pieces = DragTo("b2", "a0") + DragTo("b0", "a1") + DragTo("b1", "a2");
 
@@ -251,20 +249,10 @@ TEST_F(Lesson18Screen, Game6RowsAsTheScreenShowsThem) {
     otherColour.back().swatch = (otherColour.back().swatch + 1) % 3;
     const std::string beyond = "click screen/b" + std::to_string(90 + rows.back().run) + "\n";
     const ScriptScenario plays[] = {
-        {"game6", "every row to its length in its colour", {}, PaintRows(rows), kPraise, kSwatches},
-        {"game6", "the last row one cell short", {}, PaintRows(shortRow), kTryAgain, kSwatches},
-        {"game6",
-         "the last row in another colour",
-         {},
-         PaintRows(otherColour),
-         kTryAgain,
-         kSwatches},
-        {"game6",
-         "a cell beyond a row's length painted",
-         {},
-         PaintRows(rows) + beyond,
-         kTryAgain,
-         kSwatches},
+        {"game6", "every row to its length in its colour", {}, PaintRows(rows), kPraise},
+        {"game6", "the last row one cell short", {}, PaintRows(shortRow), kTryAgain},
+        {"game6", "the last row in another colour", {}, PaintRows(otherColour), kTryAgain},
+        {"game6", "a cell beyond a row's length painted", {}, PaintRows(rows) + beyond, kTryAgain},
     };
     for (const ScriptScenario& scenario : plays) {
         SCOPED_TRACE(scenario.what);
@@ -272,9 +260,10 @@ TEST_F(Lesson18Screen, Game6RowsAsTheScreenShowsThem) {
     }
 }
 
-TEST_F(Lesson18Screen, Game6PaintsColourZeroFirstAndRestartKeepsTheSwatches) {
+TEST_F(Lesson18Screen, Game6LightsTheSwatchOfTheColourItPaints) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game6"));
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "colour 0 is current and lit";
     play.Run("click screen/b0");
     EXPECT_EQ(play.Clip("b0")->currentFrame(), 2) << "colour 0 before any swatch";
     play.Run("click screen/btnC2\nclick screen/b0");
@@ -282,7 +271,8 @@ TEST_F(Lesson18Screen, Game6PaintsColourZeroFirstAndRestartKeepsTheSwatches) {
     EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 2);
     play.Restart();
     EXPECT_EQ(play.Clip("b0")->currentFrame(), 1);
-    EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 2) << "the swatch stays lit";
+    EXPECT_EQ(play.Clip("btnC0")->currentFrame(), 2) << "colour 0 lit again";
+    EXPECT_EQ(play.Clip("btnC2")->currentFrame(), 1) << "the swatch chosen before is not";
     play.Run("click screen/b1");
     EXPECT_EQ(play.Clip("b1")->currentFrame(), 2) << "colour 0 again";
 }

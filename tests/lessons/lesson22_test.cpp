@@ -160,8 +160,7 @@ const ScriptScenario kPlays[] = {
      kTryAgain},
 };
 
-// game4's restart leaves the swatches as they are (the last one picked stays lit): everything
-// else must be back at its start.
+// game4: after the restart everything, swatches included, is back at its start.
 const ScriptScenario kPaintPlays[] = {
     {"game4", "three balloons of each colour and the 3s", kThrees, kThreeShares, kPraise},
     {"game4", "a repainted balloon still counts by its last colour", kThrees,
@@ -180,12 +179,6 @@ const ScriptScenario kPaintPlays[] = {
      kTryAgain},
 };
 
-Snapshot WithoutSwatches(Snapshot snapshot) {
-    std::erase_if(snapshot.clips,
-                  [](const std::string& clip) { return clip.rfind("btnC", 0) == 0; });
-    return snapshot;
-}
-
 class Lesson22 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
 TEST_P(Lesson22, Plays) {
@@ -198,16 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson22, ::testing::ValuesIn(kPlays),
 class Lesson22Paint : public Lesson22 {};
 
 TEST_P(Lesson22Paint, Plays) {
-    const ScriptScenario& scenario = GetParam();
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open(scenario.module)) << Join(play.Since());
-    const Snapshot start = play.State();
-    play.Do(scenario.steps);
-    play.Run(scenario.script);
-    EXPECT_EQ(Name(play.Check()), std::string(Name(scenario.expected))) << Join(play.Since());
-    play.Restart();
-    EXPECT_EQ(WithoutSwatches(play.State()), WithoutSwatches(start)) << "after restart:\n"
-                                                                     << Describe(play.State());
+    Play(kLesson, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson22Paint, ::testing::ValuesIn(kPaintPlays),

@@ -9,7 +9,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "SwatchPlay.h"
 #include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson26Tiles, ::testing::ValuesIn(kTilePlays)
 
 class Lesson26Paint : public Lesson26, public ::testing::WithParamInterface<ScriptScenario> {};
 TEST_P(Lesson26Paint, Plays) {
-    PlayPaint(kLesson, GetParam());
+    Play(kLesson, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson26Paint, ::testing::ValuesIn(kPaintPlays),
                          [](const auto& p) { return TestName(p.param); });

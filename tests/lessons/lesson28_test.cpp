@@ -10,7 +10,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "SwatchPlay.h"
 #include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson28/lesson28.h"
 
@@ -157,24 +156,41 @@ const ScriptScenario kPlays[] = {
      kTryAgain},
 };
 
+// Colour mode stays on for the whole visit: after Restart btnC0 is lit, as its colour is
+// current, where at the start no swatch is.
+const std::vector<std::string> kColourModeKept = {"btnC"};
+
 const ScriptScenario kPaintPlays[] = {
-    {"game6", "two red, five blue, 2 + 5 + 1 = 8", {}, kBalloons + kEight, kPraise},
-    {"game6", "the balloons right and the sum left empty", {}, kBalloons, kTryAgain},
+    {"game6",
+     "two red, five blue, 2 + 5 + 1 = 8",
+     {},
+     kBalloons + kEight,
+     kPraise,
+     kColourModeKept},
+    {"game6",
+     "the balloons right and the sum left empty",
+     {},
+     kBalloons,
+     kTryAgain,
+     kColourModeKept},
     {"game6",
      "the sum right and a star balloon blue",
      {},
      Paint(0, "btn", {1}) + Paint(1, "btn", {0, 2, 3, 4, 5, 6}) + kEight,
-     kTryAgain},
+     kTryAgain,
+     kColourModeKept},
     {"game6",
      "the sum right and one balloon white",
      {},
      Paint(0, "btn", {1, 4}) + Paint(1, "btn", {0, 2, 3, 5}) + kEight,
-     kTryAgain},
+     kTryAgain,
+     kColourModeKept},
     {"game6",
      "the spare 1 in place of the 2",
      {},
      kBalloons + Placed("nbtn", "area", {0, -1, 1, 2}),
-     kTryAgain},
+     kTryAgain,
+     kColourModeKept},
 };
 
 class Lesson28 : public OnTree<> {};
@@ -195,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lesson28Script, ::testing::ValuesIn(kPlays),
 
 class Lesson28Paint : public Lesson28, public ::testing::WithParamInterface<ScriptScenario> {};
 TEST_P(Lesson28Paint, Plays) {
-    PlayPaint(kLesson, GetParam());
+    Play(kLesson, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson28Paint, ::testing::ValuesIn(kPaintPlays),
                          [](const auto& p) { return TestName(p.param); });
