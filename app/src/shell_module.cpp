@@ -1,8 +1,6 @@
 #include "app/shell_module.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -24,14 +22,12 @@ ShellModuleInfo inspectShellModule(const std::filesystem::path& assetRoot) {
         info.error = "the shell module " + file.string() + " is missing";
         return info;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    const rt::ModuleFile read = rt::readModuleFile(file);
+    if (!read.opened) {
         info.error = "cannot read the shell module " + file.string();
         return info;
     }
-    const rt::ModuleParseResult parsed = rt::parseModule(text.str());
+    const rt::ModuleParseResult& parsed = read.parsed;
     if (!parsed.module) {
         info.error = "the shell module " + file.string() + " is malformed: " + parsed.error;
         return info;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <new>
@@ -28,6 +29,10 @@ constexpr std::size_t kMaxTextBytes = 32u << 20;
 constexpr std::size_t kMaxDepth = 64;
 constexpr int kMaxFrames = 100000;
 constexpr double kMaxInstances = 1e6;  // clips one instance of a symbol may make
+
+std::string tooLarge() {
+    return "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
+}
 
 // A validation failure: the JSON pointer of the offending value and what is wrong with it.
 struct Fault {
@@ -1183,7 +1188,7 @@ ModuleParseResult parseModule(std::string_view text) {
     ModuleParseResult result;
     try {
         if (text.size() > kMaxTextBytes) {
-            result.error = "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
+            result.error = tooLarge();
             return result;
         }
         DomBuilder builder(text);
@@ -1204,6 +1209,34 @@ ModuleParseResult parseModule(std::string_view text) {
     if (!result.error.empty()) {
         result.module.reset();
     }
+    return result;
+}
+
+ModuleFile readModuleFile(const std::filesystem::path& file) {
+    ModuleFile result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+        return result;
+    }
+    result.opened = true;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxTextBytes) {
+        result.parsed.error = tooLarge();
+        return result;
+    }
+    // The file may grow after its size was taken: one byte over the limit is enough to know.
+    std::string text(ec ? kMaxTextBytes + 1 : static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        result.opened = false;
+        return result;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    result.parsed = parseModule(text);
     return result;
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 
 #include "runtime_impl.h"
 
@@ -41,18 +42,12 @@ void Runtime::Impl::reportOnce(const std::string& line) {
 
 std::shared_ptr<const ModuleData> Runtime::Impl::readModule(const std::string& url,
                                                             const std::filesystem::path& file) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        in.open(file, std::ios::binary);
-    }
-    if (!in.is_open()) {
+    ModuleFile read = readModuleFile(file);
+    if (!read.opened) {
         reportOnce("cannot open module " + url);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ModuleParseResult parsed = parseModule(text.str());
+    ModuleParseResult& parsed = read.parsed;
     if (!parsed.module) {
         rt.trace("malformed module " + url + ": " + parsed.error);
         return nullptr;
@@ -251,6 +246,29 @@ void Runtime::trace(std::string_view line) {
 
 // --- modules ---------------------------------------------------------------------------------
 
+namespace {
+
+// Whether `file`, its symlinks followed, lies under the real path of `root`. The part of `file`
+// that does not exist yet is taken by its spelling, so a missing file stays missing (and is
+// reported as such) unless a symlinked folder on its way leads out.
+bool insideRealRoot(const std::filesystem::path& root, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path realFile = std::filesystem::weakly_canonical(file, ec);
+    if (ec) {
+        return false;
+    }
+    const auto [rootEnd, fileAt] =
+        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    (void)fileAt;
+    return rootEnd == realRoot.end() || (std::next(rootEnd) == realRoot.end() && rootEnd->empty());
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
     const std::filesystem::path given{std::string(url)};
     std::filesystem::path inside;
@@ -273,11 +291,12 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
         }
         inside /= part;
     }
-    if (escapes) {
+    const std::filesystem::path file = assetRoot_ / inside;
+    if (escapes || !insideRealRoot(assetRoot_, file)) {
         trace("refused path " + std::string(url) + ": outside the asset root");
         return std::nullopt;
     }
-    return assetRoot_ / inside;
+    return file;
 }
 
 ClipPtr Runtime::loadModuleNow(const std::string& url) {

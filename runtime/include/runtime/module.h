@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +88,14 @@ struct ModuleParseResult {
     std::string error;
 };
 ModuleParseResult parseModule(std::string_view text);
+
+// A module file read from disk. The file's size is checked before it is read and no more than
+// the size limit is ever read, so a huge file costs neither time nor memory.
+struct ModuleFile {
+    bool opened = false;  // false: missing, not a regular file, or not readable
+    ModuleParseResult parsed;
+};
+ModuleFile readModuleFile(const std::filesystem::path& file);
 
 // Writes a module back to its file form; parseModule(writeModule(m)) equals m.
 std::string writeModule(const ModuleData& module);

@@ -120,8 +120,9 @@ class Runtime {
     ClipPtr loadModuleNow(const std::string& url);
     // A new clip of a symbol of `module`, with its registered class when it names one.
     ClipPtr instantiate(const std::shared_ptr<const ModuleData>& module, std::string_view symbol);
-    // Resolves a path relative to the asset root, lexically; nullopt (and a trace line) when it
-    // leaves the root.
+    // Resolves a path relative to the asset root; nullopt (and a trace line) when it leaves the
+    // root, by its spelling or through a symlink (the real path of the file, or of the folders
+    // on its way, must lie under the real path of the root).
     std::optional<std::filesystem::path> resolve(std::string_view url);
     // Stops everything in the subtree: timelines, frame scripts' effect, frame-tick listeners,
     // a drag of a clip inside it, the sounds the module rooted there started, pending loads of
