@@ -29,6 +29,10 @@ constexpr std::size_t kMaxTextBytes = 32u << 20;
 constexpr std::size_t kMaxDepth = 64;
 constexpr int kMaxFrames = 100000;
 constexpr double kMaxInstances = 1e6;  // clips one instance of a symbol may make
+// What one instance of a symbol may draw, its children's drawing included: every frame of the
+// launcher draws it, so it bounds the cost of a frame.
+constexpr double kMaxShapes = 50000;
+constexpr double kMaxPathPoints = 500000;  // polygon points and path command points
 
 std::string tooLarge() {
     return "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
@@ -730,8 +734,31 @@ SymbolData readSymbol(const json& j, const std::string& path, const std::string&
     return s;
 }
 
+// What one instance of a symbol makes and draws, itself and its children included.
+struct InstanceCost {
+    double clips = 1;
+    double shapes = 0;
+    double points = 0;
+};
+
+InstanceCost ownCost(const SymbolData& s) {
+    InstanceCost cost;
+    for (const ShapeLayer& layer : s.shapes) {
+        cost.shapes += static_cast<double>(layer.shapes.size());
+        for (const Shape& shape : layer.shapes) {
+            cost.points += static_cast<double>(shape.points.size());
+            for (const PathCommand& command : shape.path) {
+                cost.points += command.op == PathCommand::Op::QuadTo  ? 2
+                               : command.op == PathCommand::Op::Close ? 0
+                                                                      : 1;
+            }
+        }
+    }
+    return cost;
+}
+
 // Every placed symbol exists, no symbol places itself (directly or through others: making one
-// would never end), and one instance of any symbol stays a sane size.
+// would never end), and one instance of any symbol stays a sane size and draws a bounded amount.
 void checkReferences(const ModuleData& m) {
     for (const auto& [name, s] : m.symbols) {
         for (std::size_t i = 0; i < s.children.size(); ++i) {
@@ -746,7 +773,7 @@ void checkReferences(const ModuleData& m) {
     // Iterative depth-first walk; a symbol met again while still on the path is a cycle.
     enum class Mark { None, Open, Done };
     std::map<std::string_view, Mark> mark;
-    std::map<std::string_view, double> size;  // clips one instance makes, itself included
+    std::map<std::string_view, InstanceCost> cost;
     for (const auto& [start, unused] : m.symbols) {
         (void)unused;
         if (mark[start] != Mark::None) {
@@ -762,11 +789,21 @@ void checkReferences(const ModuleData& m) {
             Step& top = stack.back();
             const auto& children = top.symbol->children;
             if (top.next == children.size()) {
-                double total = 1;
+                InstanceCost total = ownCost(*top.symbol);
                 for (const Placement& p : children) {
-                    total += p.text ? 1 : size[p.symbol];
+                    if (p.text) {
+                        total.clips += 1;
+                        continue;
+                    }
+                    const InstanceCost& c = cost[p.symbol];
+                    total.clips += c.clips;
+                    total.shapes += c.shapes;
+                    total.points += c.points;
                 }
-                size[top.symbol->name] = std::min(total, 2 * kMaxInstances);
+                // Capped so that deep sharing cannot overflow; any cap above a limit still fails.
+                cost[top.symbol->name] = {std::min(total.clips, 2 * kMaxInstances),
+                                          std::min(total.shapes, 2 * kMaxShapes),
+                                          std::min(total.points, 2 * kMaxPathPoints)};
                 mark[top.symbol->name] = Mark::Done;
                 stack.pop_back();
                 continue;
@@ -790,11 +827,19 @@ void checkReferences(const ModuleData& m) {
         }
     }
     // Code may make an instance of any symbol, not only of the root.
-    for (const auto& [name, clips] : size) {
-        if (clips > kMaxInstances) {
-            fail(child(child("", "symbols"), name),
-                 "one instance would make more than " +
-                     std::to_string(static_cast<long>(kMaxInstances)) + " clips");
+    for (const auto& [name, c] : cost) {
+        const std::string path = child(child("", "symbols"), name);
+        if (c.clips > kMaxInstances) {
+            fail(path, "one instance would make more than " +
+                           std::to_string(static_cast<long>(kMaxInstances)) + " clips");
+        }
+        if (c.shapes > kMaxShapes) {
+            fail(path, "one instance would draw more than " +
+                           std::to_string(static_cast<long>(kMaxShapes)) + " shapes");
+        }
+        if (c.points > kMaxPathPoints) {
+            fail(path, "one instance would draw more than " +
+                           std::to_string(static_cast<long>(kMaxPathPoints)) + " path points");
         }
     }
 }
