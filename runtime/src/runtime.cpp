@@ -480,6 +480,12 @@ DisplayHit Runtime::dropTarget() const {
             if (!isStage && (!c.visible_ || &c == skip)) {
                 return {};
             }
+            // What takes no pointer input is no target either (link lines, the drawing board's
+            // pen); as for picking, a clip whose children take none stands for them.
+            if (!isStage && !c.mouseChildren_) {
+                return c.mouseEnabled_ && c.subtreeHits(p, m) ? DisplayHit{hold(&c), true}
+                                                              : DisplayHit{};
+            }
             for (std::size_t i = c.children_.size(); i-- > 0;) {
                 Clip& child = *c.children_[i];
                 DisplayHit hit = run(child, m * child.matrix_, p, skip, false);
@@ -487,7 +493,7 @@ DisplayHit Runtime::dropTarget() const {
                     return hit;
                 }
             }
-            if (isStage) {
+            if (isStage || !c.mouseEnabled_) {
                 return {};
             }
             const auto inv = m.inverted();

@@ -150,7 +150,7 @@ class Runtime {
     Clip* clipUnder(Point p) const;
     Clip* dragged() const;
     // The topmost drawn object under the pointer, the dragged clip and its children excluded;
-    // mouse enabling is not consulted.
+    // what takes no pointer input is passed over as clipUnder does.
     DisplayHit dropTarget() const;
 
     // --- services: one object per type for the run (the shell's shared service) ------------------
