@@ -581,10 +581,13 @@ ColorTransform readColorTransform(const json& j, const std::string& path) {
     return ct;
 }
 
-Placement readPlacement(const json& j, const std::string& path, int frameCount) {
+Placement readPlacement(const json& j, const std::string& path, int frameCount, int version) {
     Object o(j, path,
              {"name", "symbol", "text", "frames", "x", "y", "rotation", "scaleX", "scaleY",
-              "matrix", "alpha", "visible", "tint", "colorTransform"});
+              "matrix", "alpha", "visible", "tint", "colorTransform", "mouseEnabled"});
+    if (version < 2 && o.has("mouseEnabled")) {
+        fail(o.at("mouseEnabled"), "unknown key");  // new in version 2
+    }
     Placement p;
     if (const json* n = o.find("name")) {
         p.name = readString(*n, o.at("name"));
@@ -619,6 +622,7 @@ Placement readPlacement(const json& j, const std::string& path, int frameCount) 
     }
     p.alpha = o.unit("alpha", 1);
     p.visible = o.boolean("visible", true);
+    p.mouseEnabled = o.boolean("mouseEnabled", true);
     if (o.has("tint") && o.has("colorTransform")) {
         fail(o.at("colorTransform"), "not allowed together with \"tint\"");
     }
@@ -664,7 +668,8 @@ void checkInstanceNames(const SymbolData& s, const std::string& path) {
     }
 }
 
-SymbolData readSymbol(const json& j, const std::string& path, const std::string& name) {
+SymbolData readSymbol(const json& j, const std::string& path, const std::string& name,
+                      int version) {
     Object o(j, path, {"className", "frameCount", "labels", "stops", "shapes", "children"});
     SymbolData s;
     s.name = name;
@@ -727,7 +732,7 @@ SymbolData readSymbol(const json& j, const std::string& path, const std::string&
         readArray(*ch, cpath);
         s.children.reserve(ch->size());
         for (std::size_t i = 0; i < ch->size(); ++i) {
-            s.children.push_back(readPlacement((*ch)[i], child(cpath, i), s.frameCount));
+            s.children.push_back(readPlacement((*ch)[i], child(cpath, i), s.frameCount, version));
         }
     }
     checkInstanceNames(s, path);
@@ -853,11 +858,14 @@ ModuleData readModule(const json& doc) {
     ModuleData m;
     const json& version = o.require("version");
     if (!version.is_number_integer() ||
-        version.get<json::number_integer_t>() != kModuleFormatVersion) {
-        fail("/version", "unsupported version " + version.dump() + " (this build reads version " +
+        version.get<json::number_integer_t>() < kOldestModuleFormatVersion ||
+        version.get<json::number_integer_t>() > kModuleFormatVersion) {
+        fail("/version", "unsupported version " + version.dump() + " (this build reads versions " +
+                             std::to_string(kOldestModuleFormatVersion) + " to " +
                              std::to_string(kModuleFormatVersion) + ")");
     }
-    m.version = kModuleFormatVersion;
+    const int fileVersion = static_cast<int>(version.get<json::number_integer_t>());
+    m.version = kModuleFormatVersion;  // an older file reads as the same data in this version
     m.root = readName(o.require("root"), "/root");
     if (const json* st = o.find("stage")) {
         Object so(*st, "/stage", {"width", "height", "frameRate", "background"});
@@ -899,7 +907,7 @@ ModuleData readModule(const json& doc) {
         if (name.empty()) {
             fail(spath, "a symbol name must not be empty");
         }
-        m.symbols.emplace(name, readSymbol(body, spath, name));
+        m.symbols.emplace(name, readSymbol(body, spath, name, fileVersion));
     }
     if (m.symbols.count(m.root) == 0) {
         fail("/root", "no symbol " + inQuotes(m.root) + " in /symbols");
@@ -1090,6 +1098,9 @@ ojson placementJson(const Placement& p, int frameCount) {
     }
     if (!p.visible) {
         o["visible"] = false;
+    }
+    if (!p.mouseEnabled) {
+        o["mouseEnabled"] = false;
     }
     if (p.color) {
         const ColorTransform& c = *p.color;

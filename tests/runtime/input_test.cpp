@@ -260,6 +260,25 @@ TEST(Input, DragCaptureAndOneDragAtATime) {
     EXPECT_EQ(s.w.runtime.dragged(), nullptr);
 }
 
+TEST(Input, AChildPlacedWithoutPointerInputLetsThePressReachItsParent) {
+    Screen s;
+    rt::SymbolData& button = s.b.box("Button", 100, 40);
+    rt::Placement label;
+    label.text = rt::TextField{"Check", 20, 0, rt::TextAlign::Center, false, {10, 5, 80, 30}};
+    label.mouseEnabled = false;
+    button.children = {label};
+    ClipPtr btn = s.add("btn", 0, 0, nullptr, "Button");
+    s.listen(btn);
+    s.w.runtime.pointerDown({50, 20});  // on the label
+    s.w.runtime.pointerUp({5, 2});      // on the background beside it
+    EXPECT_EQ(s.events,
+              (std::vector<std::string>{"mouseDown@btn:btn", "mouseUp@btn:btn", "click@btn:btn"}));
+    // Enabling the button again (as a screen does after a check) keeps its label out of input.
+    btn->setMouseEnabled(true);
+    btn->setMouseChildren(true);
+    EXPECT_EQ(s.under({50, 20}), "btn");
+}
+
 TEST(Input, DropTarget) {
     struct Case {
         const char* what;

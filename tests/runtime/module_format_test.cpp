@@ -75,8 +75,18 @@ TEST(ModuleFormat, RejectsMalformedInputNamingWhere) {
         {"wrong format", R"({"format": "other", "version": 1, "root": "M", "symbols": {}})",
          "/format: expected \"volume8-module\", got \"other\""},
         {"future version",
-         R"({"format": "volume8-module", "version": 2, "root": "M", "symbols": {}})",
-         "/version: unsupported version 2 (this build reads version 1)"},
+         R"({"format": "volume8-module", "version": 3, "root": "M", "symbols": {}})",
+         "/version: unsupported version 3 (this build reads versions 1 to 2)"},
+        {"version before the first",
+         R"({"format": "volume8-module", "version": 0, "root": "M", "symbols": {}})",
+         "/version: unsupported version 0"},
+        {"a version 2 key in a version 1 file",
+         doc(R"("Main": {"children": [{"text": {}, "mouseEnabled": false}]})"),
+         "/symbols/Main/children/0/mouseEnabled: unknown key"},
+        {"mouse enabling as text",
+         R"({"format": "volume8-module", "version": 2, "root": "Main", "symbols": {"Main": )"
+         R"({"children": [{"text": {}, "mouseEnabled": "no"}]}}})",
+         "/symbols/Main/children/0/mouseEnabled: expected true or false, got a string"},
         {"version as text",
          R"({"format": "volume8-module", "version": "1", "root": "M", "symbols": {}})",
          "/version: unsupported version \"1\""},
@@ -315,6 +325,7 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
               "Z\xC3\xA4hlen 1\xE2\x80\x93"
               "10 \xE2\x98\x85");
     EXPECT_EQ(ch[3].text->align, rt::TextAlign::Center);
+    EXPECT_FALSE(ch[3].mouseEnabled);
     EXPECT_EQ(ch[3].frames, (rt::FrameSpan{1, 20}));
     EXPECT_EQ(ch[4].frames, (rt::FrameSpan{15, 15}));  // a single frame
     EXPECT_EQ(ch[4].name, "");
@@ -324,6 +335,7 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
     EXPECT_EQ(label.matrix, rt::Matrix{});
     EXPECT_EQ(label.alpha, 1);
     EXPECT_TRUE(label.visible);
+    EXPECT_TRUE(label.mouseEnabled);
     EXPECT_FALSE(label.color.has_value());
     rt::TextField expected;
     expected.text = "7";

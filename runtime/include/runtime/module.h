@@ -17,7 +17,8 @@ namespace rt {
 // The data of one module file (format: docs/module-format.md). It is immutable once loaded and
 // shared by every clip made from it.
 
-inline constexpr int kModuleFormatVersion = 1;
+inline constexpr int kModuleFormatVersion = 2;
+inline constexpr int kOldestModuleFormatVersion = 1;  // still read
 inline constexpr std::string_view kModuleExtension = ".json";
 
 // A closed range of frames, from 1.
@@ -47,6 +48,9 @@ struct Placement {
     double alpha = 1;
     bool visible = true;
     std::optional<ColorTransform> color;
+    // false: the child and everything in it take no pointer input (a button's label lets the
+    // press reach the button).
+    bool mouseEnabled = true;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
