@@ -3,6 +3,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "runtime/runtime.h"
+
 namespace app {
 
 std::string shellModuleName() {
@@ -18,6 +20,10 @@ ShellModuleInfo inspectShellModule(const std::filesystem::path& assetRoot) {
         return info;
     }
     const std::filesystem::path file = assetRoot / shellModuleName();
+    if (!rt::resolveInAssetRoot(assetRoot, shellModuleName())) {
+        info.error = rt::refusedPathLine(shellModuleName());
+        return info;
+    }
     if (!std::filesystem::is_regular_file(file, ec)) {
         info.error = "the shell module " + file.string() + " is missing";
         return info;

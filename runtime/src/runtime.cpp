@@ -261,15 +261,15 @@ bool insideRealRoot(const std::filesystem::path& root, const std::filesystem::pa
     if (ec) {
         return false;
     }
-    const auto [rootEnd, fileAt] =
-        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
-    (void)fileAt;
+    const auto rootEnd =
+        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end()).first;
     return rootEnd == realRoot.end() || (std::next(rootEnd) == realRoot.end() && rootEnd->empty());
 }
 
 }  // namespace
 
-std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
+std::optional<std::filesystem::path> resolveInAssetRoot(const std::filesystem::path& assetRoot,
+                                                        std::string_view url) {
     const std::filesystem::path given{std::string(url)};
     std::filesystem::path inside;
     bool escapes = given.has_root_path();
@@ -291,10 +291,21 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
         }
         inside /= part;
     }
-    const std::filesystem::path file = assetRoot_ / inside;
-    if (escapes || !insideRealRoot(assetRoot_, file)) {
-        trace("refused path " + std::string(url) + ": outside the asset root");
+    std::filesystem::path file = assetRoot / inside;
+    if (escapes || !insideRealRoot(assetRoot, file)) {
         return std::nullopt;
+    }
+    return file;
+}
+
+std::string refusedPathLine(std::string_view url) {
+    return "refused path " + std::string(url) + ": outside the asset root";
+}
+
+std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
+    auto file = resolveInAssetRoot(assetRoot_, url);
+    if (!file) {
+        trace(refusedPathLine(url));
     }
     return file;
 }

@@ -117,6 +117,16 @@ TEST_F(Launcher, AnOversizedShellModuleIsRefusedByItsSize) {
         << run.err;
 }
 
+TEST_F(Launcher, AShellModuleLinkedFromOutsideTheTreeIsRefusedUnread) {
+    fs::remove(tree / "index.json");
+    fs::create_symlink("/etc/passwd", tree / "index.json");
+    const Outcome run = launch(assets());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("refused path index.json: outside the asset root"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
+}
+
 TEST_F(Launcher, AMissingAssetTreeIsNamed) {
     const Outcome run = launch("--assets /nonexistent/volume8-tree");
     EXPECT_NE(run.status, 0);

@@ -63,6 +63,12 @@ struct DisplayHit {
     Clip* parentClip() const { return ownDrawing ? clip.get() : (clip ? clip->parent() : nullptr); }
 };
 
+// A path relative to the asset root, resolved as Runtime::resolve does, without its trace line;
+// and that line.
+std::optional<std::filesystem::path> resolveInAssetRoot(const std::filesystem::path& assetRoot,
+                                                        std::string_view url);
+std::string refusedPathLine(std::string_view url);
+
 // The timeline runtime: the stage, the tick, input routing and drag, module loading, sound,
 // timers, chance and trace.
 //
