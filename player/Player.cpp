@@ -151,6 +151,9 @@ struct Player::Impl {
             runtime.seedRandom(*options.seed);
         }
         registerClasses(runtime.classes());
+        // Streamed, the lines and the sounds played have gone out; keeping them as well would
+        // grow with every command of a long script.
+        sound.keepHistory(options.out == nullptr);
     }
 
     Options options;
@@ -159,6 +162,7 @@ struct Player::Impl {
     rt::Runtime runtime;
     std::shared_ptr<rt::Loader> shellLoader;
     std::vector<std::string> log;
+    bool collecting = false;  // inside run(std::string_view), which returns its lines
     std::vector<std::string> reports;
     bool quit = false;
 
@@ -166,7 +170,9 @@ struct Player::Impl {
         if (options.out) {
             *options.out << line << '\n';
         }
-        log.push_back(std::move(line));
+        if (!options.out || collecting) {
+            log.push_back(std::move(line));
+        }
     }
     void report(std::string line) {
         if (options.diagnostics) {
@@ -413,10 +419,20 @@ int Player::run(std::istream& script) {
 }
 
 Player::Result Player::run(std::string_view script) {
+    if (impl_->options.out) {
+        impl_->log.clear();  // streamed: only this run's lines are kept
+    }
     const std::size_t first = impl_->log.size();
     std::istringstream in{std::string(script)};
     Result result;
-    result.status = run(in);
+    impl_->collecting = true;
+    try {
+        result.status = run(in);
+    } catch (...) {
+        impl_->collecting = false;
+        throw;
+    }
+    impl_->collecting = false;
     result.lines.assign(impl_->log.begin() + static_cast<std::ptrdiff_t>(first), impl_->log.end());
     return result;
 }

@@ -41,7 +41,9 @@ class Player {
     struct Options {
         std::filesystem::path assets;
         std::optional<std::uint64_t> seed;
-        std::ostream* out = nullptr;          // every output line, as it happens
+        // Every output line, as it happens. Then the player keeps no history of its own (see
+        // lines() and sound()), so a long script runs in flat memory.
+        std::ostream* out = nullptr;
         std::ostream* diagnostics = nullptr;  // the runtime's reports of missing files
     };
 
@@ -81,9 +83,11 @@ class Player {
     rt::ClipPtr screen() const;
 
     rt::Runtime& runtime();
-    // Sounds play nowhere; this records them (sounds-end completes its active channels).
+    // Sounds play nowhere; this records them (sounds-end completes its active channels). With
+    // Options::out it keeps no list of the files played.
     rt::RecordingSoundBackend& sound();
-    // Every output line so far, and the reports that went to diagnostics.
+    // Every output line so far; with Options::out only those of the last run(std::string_view).
+    // And the reports that went to diagnostics.
     const std::vector<std::string>& lines() const;
     const std::vector<std::string>& reports() const;
     // The system asked to quit; the player runs no further commands.

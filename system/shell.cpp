@@ -1,9 +1,9 @@
 #include "system/shell.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "runtime/runtime.h"
 
 namespace volume8 {
 
@@ -20,18 +20,20 @@ ShellModule readShellModule(const std::filesystem::path& assetRoot) {
         return info;
     }
     const std::filesystem::path file = assetRoot / shellModuleName();
+    if (!rt::resolveInAssetRoot(assetRoot, shellModuleName())) {
+        info.error = rt::refusedPathLine(shellModuleName());
+        return info;
+    }
     if (!std::filesystem::is_regular_file(file, ec)) {
         info.error = "the shell module " + file.string() + " is missing";
         return info;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    const rt::ModuleFile read = rt::readModuleFile(file);
+    if (!read.opened) {
         info.error = "cannot read the shell module " + file.string();
         return info;
     }
-    const rt::ModuleParseResult parsed = rt::parseModule(text.str());
+    const rt::ModuleParseResult& parsed = read.parsed;
     if (!parsed.module) {
         info.error = "the shell module " + file.string() + " is malformed: " + parsed.error;
         return info;

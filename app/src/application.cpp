@@ -279,7 +279,10 @@ int Application::run() {
         }
         if (!quit_ && clock.takeTick(nowMs())) {
             runtime_->tick();
-            if (!quit_) {
+            // A quit (SIGTERM, window close) that came during a long tick is not kept waiting
+            // for a frame that no one will see.
+            SDL_PumpEvents();
+            if (!quit_ && !SDL_HasEvent(SDL_QUIT)) {
                 drawFrame(false);
             }
         }

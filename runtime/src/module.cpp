@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <new>
@@ -28,6 +29,14 @@ constexpr std::size_t kMaxTextBytes = 32u << 20;
 constexpr std::size_t kMaxDepth = 64;
 constexpr int kMaxFrames = 100000;
 constexpr double kMaxInstances = 1e6;  // clips one instance of a symbol may make
+// What one instance of a symbol may draw, its children's drawing included: every frame of the
+// launcher draws it, so it bounds the cost of a frame.
+constexpr double kMaxShapes = 50000;
+constexpr double kMaxPathPoints = 500000;  // polygon points and path command points
+
+std::string tooLarge() {
+    return "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
+}
 
 // A validation failure: the JSON pointer of the offending value and what is wrong with it.
 struct Fault {
@@ -572,10 +581,13 @@ ColorTransform readColorTransform(const json& j, const std::string& path) {
     return ct;
 }
 
-Placement readPlacement(const json& j, const std::string& path, int frameCount) {
+Placement readPlacement(const json& j, const std::string& path, int frameCount, int version) {
     Object o(j, path,
              {"name", "symbol", "text", "frames", "x", "y", "rotation", "scaleX", "scaleY",
-              "matrix", "alpha", "visible", "tint", "colorTransform"});
+              "matrix", "alpha", "visible", "tint", "colorTransform", "mouseEnabled"});
+    if (version < 2 && o.has("mouseEnabled")) {
+        fail(o.at("mouseEnabled"), "unknown key");  // new in version 2
+    }
     Placement p;
     if (const json* n = o.find("name")) {
         p.name = readString(*n, o.at("name"));
@@ -610,6 +622,7 @@ Placement readPlacement(const json& j, const std::string& path, int frameCount) 
     }
     p.alpha = o.unit("alpha", 1);
     p.visible = o.boolean("visible", true);
+    p.mouseEnabled = o.boolean("mouseEnabled", true);
     if (o.has("tint") && o.has("colorTransform")) {
         fail(o.at("colorTransform"), "not allowed together with \"tint\"");
     }
@@ -655,7 +668,8 @@ void checkInstanceNames(const SymbolData& s, const std::string& path) {
     }
 }
 
-SymbolData readSymbol(const json& j, const std::string& path, const std::string& name) {
+SymbolData readSymbol(const json& j, const std::string& path, const std::string& name,
+                      int version) {
     Object o(j, path, {"className", "frameCount", "labels", "stops", "shapes", "children"});
     SymbolData s;
     s.name = name;
@@ -718,15 +732,38 @@ SymbolData readSymbol(const json& j, const std::string& path, const std::string&
         readArray(*ch, cpath);
         s.children.reserve(ch->size());
         for (std::size_t i = 0; i < ch->size(); ++i) {
-            s.children.push_back(readPlacement((*ch)[i], child(cpath, i), s.frameCount));
+            s.children.push_back(readPlacement((*ch)[i], child(cpath, i), s.frameCount, version));
         }
     }
     checkInstanceNames(s, path);
     return s;
 }
 
+// What one instance of a symbol makes and draws, itself and its children included.
+struct InstanceCost {
+    double clips = 1;
+    double shapes = 0;
+    double points = 0;
+};
+
+InstanceCost ownCost(const SymbolData& s) {
+    InstanceCost cost;
+    for (const ShapeLayer& layer : s.shapes) {
+        cost.shapes += static_cast<double>(layer.shapes.size());
+        for (const Shape& shape : layer.shapes) {
+            cost.points += static_cast<double>(shape.points.size());
+            for (const PathCommand& command : shape.path) {
+                cost.points += command.op == PathCommand::Op::QuadTo  ? 2
+                               : command.op == PathCommand::Op::Close ? 0
+                                                                      : 1;
+            }
+        }
+    }
+    return cost;
+}
+
 // Every placed symbol exists, no symbol places itself (directly or through others: making one
-// would never end), and one instance of any symbol stays a sane size.
+// would never end), and one instance of any symbol stays a sane size and draws a bounded amount.
 void checkReferences(const ModuleData& m) {
     for (const auto& [name, s] : m.symbols) {
         for (std::size_t i = 0; i < s.children.size(); ++i) {
@@ -741,7 +778,7 @@ void checkReferences(const ModuleData& m) {
     // Iterative depth-first walk; a symbol met again while still on the path is a cycle.
     enum class Mark { None, Open, Done };
     std::map<std::string_view, Mark> mark;
-    std::map<std::string_view, double> size;  // clips one instance makes, itself included
+    std::map<std::string_view, InstanceCost> cost;
     for (const auto& [start, unused] : m.symbols) {
         (void)unused;
         if (mark[start] != Mark::None) {
@@ -757,11 +794,21 @@ void checkReferences(const ModuleData& m) {
             Step& top = stack.back();
             const auto& children = top.symbol->children;
             if (top.next == children.size()) {
-                double total = 1;
+                InstanceCost total = ownCost(*top.symbol);
                 for (const Placement& p : children) {
-                    total += p.text ? 1 : size[p.symbol];
+                    if (p.text) {
+                        total.clips += 1;
+                        continue;
+                    }
+                    const InstanceCost& c = cost[p.symbol];
+                    total.clips += c.clips;
+                    total.shapes += c.shapes;
+                    total.points += c.points;
                 }
-                size[top.symbol->name] = std::min(total, 2 * kMaxInstances);
+                // Capped so that deep sharing cannot overflow; any cap above a limit still fails.
+                cost[top.symbol->name] = {std::min(total.clips, 2 * kMaxInstances),
+                                          std::min(total.shapes, 2 * kMaxShapes),
+                                          std::min(total.points, 2 * kMaxPathPoints)};
                 mark[top.symbol->name] = Mark::Done;
                 stack.pop_back();
                 continue;
@@ -785,11 +832,19 @@ void checkReferences(const ModuleData& m) {
         }
     }
     // Code may make an instance of any symbol, not only of the root.
-    for (const auto& [name, clips] : size) {
-        if (clips > kMaxInstances) {
-            fail(child(child("", "symbols"), name),
-                 "one instance would make more than " +
-                     std::to_string(static_cast<long>(kMaxInstances)) + " clips");
+    for (const auto& [name, c] : cost) {
+        const std::string path = child(child("", "symbols"), name);
+        if (c.clips > kMaxInstances) {
+            fail(path, "one instance would make more than " +
+                           std::to_string(static_cast<long>(kMaxInstances)) + " clips");
+        }
+        if (c.shapes > kMaxShapes) {
+            fail(path, "one instance would draw more than " +
+                           std::to_string(static_cast<long>(kMaxShapes)) + " shapes");
+        }
+        if (c.points > kMaxPathPoints) {
+            fail(path, "one instance would draw more than " +
+                           std::to_string(static_cast<long>(kMaxPathPoints)) + " path points");
         }
     }
 }
@@ -803,11 +858,14 @@ ModuleData readModule(const json& doc) {
     ModuleData m;
     const json& version = o.require("version");
     if (!version.is_number_integer() ||
-        version.get<json::number_integer_t>() != kModuleFormatVersion) {
-        fail("/version", "unsupported version " + version.dump() + " (this build reads version " +
+        version.get<json::number_integer_t>() < kOldestModuleFormatVersion ||
+        version.get<json::number_integer_t>() > kModuleFormatVersion) {
+        fail("/version", "unsupported version " + version.dump() + " (this build reads versions " +
+                             std::to_string(kOldestModuleFormatVersion) + " to " +
                              std::to_string(kModuleFormatVersion) + ")");
     }
-    m.version = kModuleFormatVersion;
+    const int fileVersion = static_cast<int>(version.get<json::number_integer_t>());
+    m.version = kModuleFormatVersion;  // an older file reads as the same data in this version
     m.root = readName(o.require("root"), "/root");
     if (const json* st = o.find("stage")) {
         Object so(*st, "/stage", {"width", "height", "frameRate", "background"});
@@ -849,7 +907,7 @@ ModuleData readModule(const json& doc) {
         if (name.empty()) {
             fail(spath, "a symbol name must not be empty");
         }
-        m.symbols.emplace(name, readSymbol(body, spath, name));
+        m.symbols.emplace(name, readSymbol(body, spath, name, fileVersion));
     }
     if (m.symbols.count(m.root) == 0) {
         fail("/root", "no symbol " + inQuotes(m.root) + " in /symbols");
@@ -1041,6 +1099,9 @@ ojson placementJson(const Placement& p, int frameCount) {
     if (!p.visible) {
         o["visible"] = false;
     }
+    if (!p.mouseEnabled) {
+        o["mouseEnabled"] = false;
+    }
     if (p.color) {
         const ColorTransform& c = *p.color;
         bool flat = c.redOffset >= 0 && c.redOffset <= 255 && c.greenOffset >= 0 &&
@@ -1183,7 +1244,7 @@ ModuleParseResult parseModule(std::string_view text) {
     ModuleParseResult result;
     try {
         if (text.size() > kMaxTextBytes) {
-            result.error = "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
+            result.error = tooLarge();
             return result;
         }
         DomBuilder builder(text);
@@ -1204,6 +1265,34 @@ ModuleParseResult parseModule(std::string_view text) {
     if (!result.error.empty()) {
         result.module.reset();
     }
+    return result;
+}
+
+ModuleFile readModuleFile(const std::filesystem::path& file) {
+    ModuleFile result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+        return result;
+    }
+    result.opened = true;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxTextBytes) {
+        result.parsed.error = tooLarge();
+        return result;
+    }
+    // The file may grow after its size was taken: one byte over the limit is enough to know.
+    std::string text(ec ? kMaxTextBytes + 1 : static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        result.opened = false;
+        return result;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    result.parsed = parseModule(text);
     return result;
 }
 

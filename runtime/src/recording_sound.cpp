@@ -5,7 +5,9 @@
 namespace rt {
 
 ChannelId RecordingSoundBackend::play(const std::filesystem::path& file) {
-    played_.push_back(file);
+    if (keepHistory_) {
+        played_.push_back(file);
+    }
     const ChannelId id = next_++;
     active_.push_back({id, file});
     return id;

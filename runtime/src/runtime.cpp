@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 
 #include "runtime_impl.h"
 
@@ -39,33 +40,23 @@ void Runtime::Impl::reportOnce(const std::string& line) {
     }
 }
 
-std::string Runtime::Impl::refusedPath(std::string_view url) {
-    return "refused path " + std::string(url) + ": outside the asset root";
-}
-
 std::optional<std::filesystem::path> Runtime::Impl::resolveModule(const std::string& url) {
     auto file = rt.resolve(url);
     if (!file) {
         // A module the tree names outside itself is a damaged tree, reported like a missing file.
-        reportOnce(refusedPath(url));
+        reportOnce(refusedPathLine(url));
     }
     return file;
 }
 
 std::shared_ptr<const ModuleData> Runtime::Impl::readModule(const std::string& url,
                                                             const std::filesystem::path& file) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        in.open(file, std::ios::binary);
-    }
-    if (!in.is_open()) {
+    ModuleFile read = readModuleFile(file);
+    if (!read.opened) {
         reportOnce("cannot open module " + url);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ModuleParseResult parsed = parseModule(text.str());
+    ModuleParseResult& parsed = read.parsed;
     if (!parsed.module) {
         rt.fault("malformed module " + url + ": " + parsed.error);
         return nullptr;
@@ -269,7 +260,30 @@ void Runtime::fault(std::string_view line) {
 
 // --- modules ---------------------------------------------------------------------------------
 
-std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
+namespace {
+
+// Whether `file`, its symlinks followed, lies under the real path of `root`. The part of `file`
+// that does not exist yet is taken by its spelling, so a missing file stays missing (and is
+// reported as such) unless a symlinked folder on its way leads out.
+bool insideRealRoot(const std::filesystem::path& root, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path realFile = std::filesystem::weakly_canonical(file, ec);
+    if (ec) {
+        return false;
+    }
+    const auto rootEnd =
+        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end()).first;
+    return rootEnd == realRoot.end() || (std::next(rootEnd) == realRoot.end() && rootEnd->empty());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> resolveInAssetRoot(const std::filesystem::path& assetRoot,
+                                                        std::string_view url) {
     const std::filesystem::path given{std::string(url)};
     std::filesystem::path inside;
     bool escapes = given.has_root_path();
@@ -291,11 +305,23 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
         }
         inside /= part;
     }
-    if (escapes) {
-        trace(Impl::refusedPath(url));
+    std::filesystem::path file = assetRoot / inside;
+    if (escapes || !insideRealRoot(assetRoot, file)) {
         return std::nullopt;
     }
-    return assetRoot_ / inside;
+    return file;
+}
+
+std::string refusedPathLine(std::string_view url) {
+    return "refused path " + std::string(url) + ": outside the asset root";
+}
+
+std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
+    auto file = resolveInAssetRoot(assetRoot_, url);
+    if (!file) {
+        trace(refusedPathLine(url));
+    }
+    return file;
 }
 
 ClipPtr Runtime::loadModuleNow(const std::string& url) {
@@ -482,6 +508,12 @@ DisplayHit Runtime::dropTarget() const {
             if (!isStage && (!c.visible_ || &c == skip)) {
                 return {};
             }
+            // What takes no pointer input is no target either (link lines, the drawing board's
+            // pen); as for picking, a clip whose children take none stands for them.
+            if (!isStage && !c.mouseChildren_) {
+                return c.mouseEnabled_ && c.subtreeHits(p, m) ? DisplayHit{hold(&c), true}
+                                                              : DisplayHit{};
+            }
             for (std::size_t i = c.children_.size(); i-- > 0;) {
                 Clip& child = *c.children_[i];
                 DisplayHit hit = run(child, m * child.matrix_, p, skip, false);
@@ -489,7 +521,7 @@ DisplayHit Runtime::dropTarget() const {
                     return hit;
                 }
             }
-            if (isStage) {
+            if (isStage || !c.mouseEnabled_) {
                 return {};
             }
             const auto inv = m.inverted();

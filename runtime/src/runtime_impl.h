@@ -46,7 +46,6 @@ struct Runtime::Impl {
     std::uint64_t nextLoadId = 1;
     std::set<std::string> reported;
     void reportOnce(const std::string& line);
-    static std::string refusedPath(std::string_view url);
     // resolve() for a module file: a refused path is also reported.
     std::optional<std::filesystem::path> resolveModule(const std::string& url);
     // Reads and parses a module file; nullptr after reporting or tracing the failure.

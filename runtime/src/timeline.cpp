@@ -292,6 +292,11 @@ void Clip::syncGroup(std::size_t group, int frame) {
         return;
     }
     child->setName(p.name);
+    if (!p.mouseEnabled) {
+        // Set once, when it is made: from then on mouse enabling is the code's.
+        child->setMouseEnabled(false);
+        child->setMouseChildren(false);
+    }
     applyPlacement(p, *child);
     child->placedGroup_ = group;
     placed_[group] = {child, child.get(), segment};

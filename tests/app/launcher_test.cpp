@@ -108,6 +108,25 @@ TEST_F(Launcher, ABrokenShellModuleIsNamedAndFailsTheStart) {
     }
 }
 
+TEST_F(Launcher, AnOversizedShellModuleIsRefusedByItsSize) {
+    writeShell("{");
+    fs::resize_file(tree / "index.json", std::uintmax_t{8} << 30);  // sparse: costs no disk
+    const Outcome run = launch(assets());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("index.json is malformed: file larger than 32 MiB"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(Launcher, AShellModuleLinkedFromOutsideTheTreeIsRefusedUnread) {
+    fs::remove(tree / "index.json");
+    fs::create_symlink("/etc/passwd", tree / "index.json");
+    const Outcome run = launch(assets());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("refused path index.json: outside the asset root"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("malformed"), std::string::npos) << run.err;
+}
+
 TEST_F(Launcher, AMissingAssetTreeIsNamed) {
     const Outcome run = launch("--assets /nonexistent/volume8-tree");
     EXPECT_NE(run.status, 0);

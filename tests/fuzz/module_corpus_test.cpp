@@ -1,5 +1,5 @@
 // Runs every seed of the fuzz corpus through the parser (the fuzzer's checks, without libFuzzer).
-// A seed named valid_* must load and round-trip; one named bad_* must be rejected.
+// A seed named valid_* must load, round-trip and run; one named bad_* must be rejected.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
         bool valid = false;
         std::string error;
         std::string fault = fuzzcheck::checkModuleText(text.str(), valid, error);
+        if (fault.empty() && valid) {
+            fault = fuzzcheck::exerciseModuleText(text.str());
+        }
         const std::string name = file.filename().string();
         if (fault.empty() && name.starts_with("valid_") && !valid) {
             fault = "expected a valid module, got: " + error;

@@ -1,5 +1,6 @@
 // libFuzzer target: any input must parse or be rejected with a message, never crash, and every
-// accepted module must round-trip through writeModule.
+// accepted module must round-trip through writeModule and run on a runtime (ticks, frame jumps,
+// pointer events) without a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     std::string fault = fuzzcheck::checkModuleText(
         std::string_view(reinterpret_cast<const char*>(data), size), valid, error);
+    if (fault.empty() && valid) {
+        fault = fuzzcheck::exerciseModuleText(
+            std::string_view(reinterpret_cast<const char*>(data), size));
+    }
     if (!fault.empty()) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         std::abort();

@@ -4,6 +4,7 @@
 
 #include "KitFixture.h"
 #include "Korvane/Games/Drag_FillNumCopy.h"
+#include "Korvane/Games/DrawLine.h"
 #include "Korvane/MissingClip.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using kit_test::KitWorld;
 using kit_test::ModuleBuilder;
 using Korvane::Games::Drag_FillNumCopy;
+using Korvane::Games::DrawLine;
 using Korvane::Games::Key;
 using Korvane::Games::Labels;
 
@@ -107,6 +109,20 @@ TEST_F(FillNumCopyTest, LimitsHideTheItemAtTheLastCopy) {
     EXPECT_TRUE(Item(2)->visible());
     EXPECT_TRUE(Item(3)->visible());
     EXPECT_EQ(game.AddedBtns().size(), 2u);
+}
+
+TEST_F(FillNumCopyTest, ALinkLineOverAnAreaDoesNotBlockTheSnap) {
+    Configure();
+    DrawLine line;
+    line.InitLine(12, 0xff0000, root);
+    world.Move({AreaAt(1).x - 60, AreaAt(1).y});
+    line.StartDraw();
+    world.Move({AreaAt(1).x + 60, AreaAt(1).y});  // a thick line right across area1, on top
+    line.StopLine();
+    const rt::ClipPtr copy = Stamp(1, {AreaAt(1).x + 9, AreaAt(1).y - 4});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->x(), AreaAt(1).x);
+    EXPECT_EQ(copy->y(), AreaAt(1).y);
 }
 
 TEST_F(FillNumCopyTest, DropRule) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,63 @@ TEST(PlayerOutput, SoundsEndCompletesThePlayingSoundsInStartOrder) {
     EXPECT_EQ(result.lines, (Lines{"sound-end: a.mp3"}));
     EXPECT_FALSE(again->playing());
     EXPECT_FALSE(missing->playing());
+}
+
+// Streamed to an output, a long script keeps no history: the lines and the sounds played are
+// not kept, whatever the number of commands, and run(std::string_view) keeps only its own lines.
+TEST(PlayerOutput, StreamingKeepsNoHistory) {
+    const auto clickPlaysASound = [](Player& player) {
+        auto& rt = player.runtime();
+        player.find("shell/box")->addListener(rt::events::kClick, [&rt](rt::Event&) {
+            rt.trace("box clicked");
+            rt.loadSound("a.mp3")->play();
+        });
+    };
+    const std::string once = "click shell/box\nsounds-end\ntick\n";
+    const Lines onceLines{"trace: box clicked", "sound: a.mp3", "sound-end: a.mp3"};
+    auto repeat = [&](int n) {
+        std::string script;
+        for (int i = 0; i < n; ++i) {
+            script += once;
+        }
+        return script;
+    };
+
+    std::ostringstream out;
+    Player::Options options;
+    options.out = &out;
+    auto streaming = makePlayer(options);
+    clickPlaysASound(*streaming);
+    out.str("");
+    std::istringstream few(repeat(3));
+    EXPECT_EQ(streaming->run(few), Player::kOk);
+    std::string expected;
+    for (int i = 0; i < 3; ++i) {
+        for (const std::string& line : onceLines) {
+            expected += line + "\n";
+        }
+    }
+    EXPECT_EQ(out.str(), expected);  // everything still goes out
+
+    std::istringstream many(repeat(2000));
+    EXPECT_EQ(streaming->run(many), Player::kOk);
+    EXPECT_TRUE(streaming->lines().empty());
+    EXPECT_TRUE(streaming->sound().played().empty());
+    EXPECT_TRUE(streaming->sound().active().empty());
+    for (int i = 0; i < 3; ++i) {
+        const auto result = streaming->run(once);
+        EXPECT_EQ(result.lines, onceLines);
+        EXPECT_EQ(streaming->lines(), onceLines);  // the last run's, not all of them
+    }
+
+    // Not streamed, everything is kept as before.
+    auto keeping = makePlayer();
+    clickPlaysASound(*keeping);
+    const std::size_t start = keeping->lines().size();
+    EXPECT_EQ(keeping->run(repeat(3)).lines.size(), 9u);
+    EXPECT_EQ(keeping->run(once).lines, onceLines);
+    EXPECT_EQ(keeping->lines().size(), start + 12);
+    EXPECT_EQ(keeping->sound().played().size(), 4u);
 }
 
 TEST(PlayerOutput, SeedMakesChanceRepeatable) {

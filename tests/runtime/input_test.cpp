@@ -260,6 +260,25 @@ TEST(Input, DragCaptureAndOneDragAtATime) {
     EXPECT_EQ(s.w.runtime.dragged(), nullptr);
 }
 
+TEST(Input, AChildPlacedWithoutPointerInputLetsThePressReachItsParent) {
+    Screen s;
+    rt::SymbolData& button = s.b.Box("Button", 100, 40);
+    rt::Placement label;
+    label.text = rt::TextField{"Check", 20, 0, rt::TextAlign::Center, false, {10, 5, 80, 30}};
+    label.mouseEnabled = false;
+    button.children = {label};
+    ClipPtr btn = s.add("btn", 0, 0, nullptr, "Button");
+    s.listen(btn);
+    s.w.runtime.pointerDown({50, 20});  // on the label
+    s.w.runtime.pointerUp({5, 2});      // on the background beside it
+    EXPECT_EQ(s.events,
+              (std::vector<std::string>{"mouseDown@btn:btn", "mouseUp@btn:btn", "click@btn:btn"}));
+    // Enabling the button again (as a screen does after a check) keeps its label out of input.
+    btn->setMouseEnabled(true);
+    btn->setMouseChildren(true);
+    EXPECT_EQ(s.under({50, 20}), "btn");
+}
+
 TEST(Input, DropTarget) {
     struct Case {
         const char* what;
@@ -271,14 +290,26 @@ TEST(Input, DropTarget) {
     const Case cases[] = {
         {"the area's drawing", {380, 390}, "area0", true, "area0"},
         {"the area's text field", {320, 320}, "txt", false, "area0"},
-        {"nothing under the piece", {800, 800}, "", false, ""},
-        {"a mouse-disabled clip still counts", {120, 120}, "hidden-input", true, "hidden-input"},
+        {"nothing under the piece", {900, 900}, "", false, ""},
+        // What takes no pointer input lets the target below through, as picking does.
+        {"a mouse-disabled clip over the area", {120, 120}, "area0", true, "area0"},
+        {"children of a clip taking none for them", {560, 560}, "area0", true, "area0"},
+        {"a clip standing for its children", {760, 760}, "group", true, "group"},
     };
     for (const Case& c : cases) {
         Screen s;
-        auto area = s.add("area0", 300, 300, nullptr, "Area");
+        auto area = s.add("area0", 100, 100, nullptr, "Area");
+        area->setScaleX(7);  // under everything below
+        area->setScaleY(7);
         auto quiet = s.add("hidden-input", 100, 100);
         quiet->setMouseEnabled(false);
+        auto line = s.add("line", 500, 500);  // as the kit draws link lines and the pen
+        line->setMouseEnabled(false);
+        line->setMouseChildren(false);
+        s.add("stroke", 0, 0, line.get());
+        auto group = s.add("group", 700, 700);
+        group->setMouseChildren(false);
+        s.add("part", 0, 0, group.get());
         auto piece = s.add("piece", 0, 0);
         s.w.runtime.pointerDown({50, 50});
         piece->startDrag(true);

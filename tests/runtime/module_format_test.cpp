@@ -75,8 +75,18 @@ TEST(ModuleFormat, RejectsMalformedInputNamingWhere) {
         {"wrong format", R"({"format": "other", "version": 1, "root": "M", "symbols": {}})",
          "/format: expected \"volume8-module\", got \"other\""},
         {"future version",
-         R"({"format": "volume8-module", "version": 2, "root": "M", "symbols": {}})",
-         "/version: unsupported version 2 (this build reads version 1)"},
+         R"({"format": "volume8-module", "version": 3, "root": "M", "symbols": {}})",
+         "/version: unsupported version 3 (this build reads versions 1 to 2)"},
+        {"version before the first",
+         R"({"format": "volume8-module", "version": 0, "root": "M", "symbols": {}})",
+         "/version: unsupported version 0"},
+        {"a version 2 key in a version 1 file",
+         doc(R"("Main": {"children": [{"text": {}, "mouseEnabled": false}]})"),
+         "/symbols/Main/children/0/mouseEnabled: unknown key"},
+        {"mouse enabling as text",
+         R"({"format": "volume8-module", "version": 2, "root": "Main", "symbols": {"Main": )"
+         R"({"children": [{"text": {}, "mouseEnabled": "no"}]}}})",
+         "/symbols/Main/children/0/mouseEnabled: expected true or false, got a string"},
         {"version as text",
          R"({"format": "volume8-module", "version": "1", "root": "M", "symbols": {}})",
          "/version: unsupported version \"1\""},
@@ -215,6 +225,58 @@ TEST(ModuleFormat, RejectsMalformedInputNamingWhere) {
     }
 }
 
+// "Main" placing `copies` instances of "Tile", which draws `shapes` copies of `item`.
+std::string tiled(int copies, int shapes, const std::string& item) {
+    std::string items;
+    for (int i = 0; i < shapes; ++i) {
+        items += (i ? ", " : "") + item;
+    }
+    std::string children;
+    for (int i = 0; i < copies; ++i) {
+        children += (i ? ", " : "") + std::string(R"({"symbol": "Tile"})");
+    }
+    return doc(R"("Main": {"children": [)" + children + R"(]}, "Tile": {"shapes": [{"items": [)" +
+               items + "]}]}");
+}
+
+TEST(ModuleFormat, LimitsWhatOneInstanceDraws) {
+    const std::string rect = R"({"rect": [0, 0, 1, 1]})";
+    std::string polygon = R"({"polygon": [)";  // 1000 points
+    for (int i = 0; i < 1000; ++i) {
+        polygon += (i ? ", [" : "[") + std::to_string(i) + ", " + std::to_string(i % 7) + "]";
+    }
+    polygon += "]}";
+    // 1000 points: M, 997 L, the two of Q; Z has none.
+    std::string path = R"({"path": [["M", 0, 0], )";
+    for (int i = 0; i < 997; ++i) {
+        path += R"(["L", )" + std::to_string(i) + ", 1], ";
+    }
+    path += R"(["Q", 1, 1, 0, 1], ["Z"]]})";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string error;  // "": accepted
+    } cases[] = {
+        {"shapes at the limit", tiled(100, 500, rect), ""},
+        {"shapes over the limit", tiled(101, 500, rect),
+         "/symbols/Main: one instance would draw more than 50000 shapes"},
+        {"one symbol over the limit", tiled(0, 50001, rect),
+         "/symbols/Tile: one instance would draw more than 50000 shapes"},
+        {"points at the limit", tiled(500, 1, polygon), ""},
+        {"points over the limit", tiled(501, 1, polygon),
+         "/symbols/Main: one instance would draw more than 500000 path points"},
+        {"path points at the limit", tiled(500, 1, path), ""},
+        {"path points over the limit", tiled(501, 1, path),
+         "/symbols/Main: one instance would draw more than 500000 path points"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = parseModule(c.text);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.module == nullptr, !c.error.empty());
+    }
+}
+
 TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
     auto result = parseModule(fixture("sample.json"));
     ASSERT_NE(result.module, nullptr) << result.error;
@@ -263,6 +325,7 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
               "Z\xC3\xA4hlen 1\xE2\x80\x93"
               "10 \xE2\x98\x85");
     EXPECT_EQ(ch[3].text->align, rt::TextAlign::Center);
+    EXPECT_FALSE(ch[3].mouseEnabled);
     EXPECT_EQ(ch[3].frames, (rt::FrameSpan{1, 20}));
     EXPECT_EQ(ch[4].frames, (rt::FrameSpan{15, 15}));  // a single frame
     EXPECT_EQ(ch[4].name, "");
@@ -272,6 +335,7 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
     EXPECT_EQ(label.matrix, rt::Matrix{});
     EXPECT_EQ(label.alpha, 1);
     EXPECT_TRUE(label.visible);
+    EXPECT_TRUE(label.mouseEnabled);
     EXPECT_FALSE(label.color.has_value());
     rt::TextField expected;
     expected.text = "7";

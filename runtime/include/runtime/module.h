@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,7 +17,8 @@ namespace rt {
 // The data of one module file (format: docs/module-format.md). It is immutable once loaded and
 // shared by every clip made from it.
 
-inline constexpr int kModuleFormatVersion = 1;
+inline constexpr int kModuleFormatVersion = 2;
+inline constexpr int kOldestModuleFormatVersion = 1;  // still read
 inline constexpr std::string_view kModuleExtension = ".json";
 
 // A closed range of frames, from 1.
@@ -46,6 +48,9 @@ struct Placement {
     double alpha = 1;
     bool visible = true;
     std::optional<ColorTransform> color;
+    // false: the child and everything in it take no pointer input (a button's label lets the
+    // press reach the button).
+    bool mouseEnabled = true;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
@@ -87,6 +92,14 @@ struct ModuleParseResult {
     std::string error;
 };
 ModuleParseResult parseModule(std::string_view text);
+
+// A module file read from disk. The file's size is checked before it is read and no more than
+// the size limit is ever read, so a huge file costs neither time nor memory.
+struct ModuleFile {
+    bool opened = false;  // false: missing, not a regular file, or not readable
+    ModuleParseResult parsed;
+};
+ModuleFile readModuleFile(const std::filesystem::path& file);
 
 // Writes a module back to its file form; parseModule(writeModule(m)) equals m.
 std::string writeModule(const ModuleData& module);

@@ -16,8 +16,10 @@ class RecordingSoundBackend : public SoundBackend {
     ChannelId play(const std::filesystem::path& file) override;
     void stop(ChannelId channel) override;
 
-    // Every file played, in order (also those since stopped or completed).
+    // Every file played, in order (also those since stopped or completed); none while the
+    // history is off.
     const std::vector<std::filesystem::path>& played() const { return played_; }
+    void keepHistory(bool keep) { keepHistory_ = keep; }
     // Channels neither stopped nor completed, in the order they started.
     std::vector<ChannelId> active() const;
     std::optional<std::filesystem::path> fileOf(ChannelId channel) const;
@@ -36,6 +38,7 @@ class RecordingSoundBackend : public SoundBackend {
     std::vector<Channel> active_;
     ChannelId next_ = 1;
     std::size_t stops_ = 0;
+    bool keepHistory_ = true;
 };
 
 }  // namespace rt

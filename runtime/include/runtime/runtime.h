@@ -63,6 +63,12 @@ struct DisplayHit {
     Clip* parentClip() const { return ownDrawing ? clip.get() : (clip ? clip->parent() : nullptr); }
 };
 
+// A path relative to the asset root, resolved as Runtime::resolve does, without its trace line;
+// and that line.
+std::optional<std::filesystem::path> resolveInAssetRoot(const std::filesystem::path& assetRoot,
+                                                        std::string_view url);
+std::string refusedPathLine(std::string_view url);
+
 // The timeline runtime: the stage, the tick, input routing and drag, module loading, sound,
 // timers, chance and trace.
 //
@@ -124,8 +130,9 @@ class Runtime {
     ClipPtr loadModuleNow(const std::string& url);
     // A new clip of a symbol of `module`, with its registered class when it names one.
     ClipPtr instantiate(const std::shared_ptr<const ModuleData>& module, std::string_view symbol);
-    // Resolves a path relative to the asset root, lexically; nullopt (and a trace line) when it
-    // leaves the root.
+    // Resolves a path relative to the asset root; nullopt (and a trace line) when it leaves the
+    // root, by its spelling or through a symlink (the real path of the file, or of the folders
+    // on its way, must lie under the real path of the root).
     std::optional<std::filesystem::path> resolve(std::string_view url);
     // Stops everything in the subtree: timelines, frame scripts' effect, frame-tick listeners,
     // a drag of a clip inside it, the sounds the module rooted there started, pending loads of
@@ -153,7 +160,7 @@ class Runtime {
     Clip* clipUnder(Point p) const;
     Clip* dragged() const;
     // The topmost drawn object under the pointer, the dragged clip and its children excluded;
-    // mouse enabling is not consulted.
+    // what takes no pointer input is passed over as clipUnder does.
     DisplayHit dropTarget() const;
 
     // --- services: one object per type for the run (the shell's shared service) ------------------

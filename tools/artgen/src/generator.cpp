@@ -914,6 +914,9 @@ class Generator {
         Span span;
         rt::Placement p;
         p.name = instanceName(name);
+        // A label no code names takes no pointer input: a press on a button's label is a
+        // press on the button, so press and release anywhere on it make its click.
+        p.mouseEnabled = !p.name.empty();
         while (!a.done()) {
             if (a.peekIs("size")) {
                 a.word("size");
