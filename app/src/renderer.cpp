@@ -304,7 +304,7 @@ std::uint64_t Renderer::signature(const rt::Clip& stage) {
     return f.value();
 }
 
-Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
+Renderer::Renderer(Report report) : text_(std::move(report)) {}
 
 void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
     cairo_save(cr);
@@ -362,16 +362,12 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
         }
         void drawText(cairo_t* c, const rt::TextField& field, const Paint& paint) {
             const TextLayout& layout = text.layout(field);
-            if (layout.runs.empty() || !setSource(c, field.color, 1, paint)) {
+            if (!layout.layout || !setSource(c, field.color, 1, paint)) {
                 return;
             }
             cairo_save(c);
             cairo_translate(c, field.box.x, field.box.y);
-            for (const TextLayout::Run& run : layout.runs) {
-                cairo_set_font_face(c, run.face);
-                cairo_set_font_size(c, layout.size);
-                cairo_show_glyphs(c, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-            }
+            layout.draw(c);
             cairo_restore(c);
         }
     };

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/cairo_ptr.h"
-#include "app/font_set.h"
 #include "app/text_layout.h"
 #include "runtime/clip.h"
 #include "runtime/module.h"
@@ -34,7 +33,6 @@ class Renderer {
     static std::uint64_t signature(const rt::Clip& stage);
 
   private:
-    FontSet fonts_;
     TextLayoutCache text_;
 };
 
