@@ -59,11 +59,26 @@ std::string usageText(std::string_view program) {
         "Starts volume 8 of the early-mathematics course.\n"
         "\n"
         "  --windowed     stay in a window instead of switching to full screen\n"
-        "  --assets DIR   read the asset tree from DIR (default: the build's placeholder tree)\n"
+        "  --assets DIR   read the asset tree from DIR (default: the tree installed with the\n"
+        "                 launcher, or the build's placeholder tree when run from the build)\n"
         "  --trace        write the debug trace to standard error\n"
         "  --help         show this help and exit\n"
         "  --version      show the version and exit\n";
     return text;
+}
+
+std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+                                        std::span<const std::string_view> candidates) {
+    const std::filesystem::path folder = executable.parent_path();
+    std::error_code error;
+    for (const std::string_view candidate : candidates) {
+        const std::filesystem::path tree = (folder / candidate).lexically_normal();
+        if (std::filesystem::is_directory(tree, error)) {
+            return tree;
+        }
+    }
+    return candidates.empty() ? std::filesystem::path()
+                              : (folder / candidates.front()).lexically_normal();
 }
 
 }  // namespace app

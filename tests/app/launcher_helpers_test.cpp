@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,21 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.args).error, c.error) << c.args[0];
     }
+}
+
+TEST(Options, TheDefaultTreeIsTheFirstBesideTheLauncher) {
+    const std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("volume8-prefix-" + std::to_string(getpid()));
+    std::filesystem::remove_all(prefix);
+    const std::filesystem::path launcher = prefix / "bin" / "volume8";
+    const std::string_view candidates[] = {"../share/volume8", "../assets"};
+    // Neither exists: the first, so that the error names where an installed tree belongs.
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    std::filesystem::create_directories(prefix / "assets");
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "assets");
+    std::filesystem::create_directories(prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    std::filesystem::remove_all(prefix);
 }
 
 TEST(Options, UsageNamesEveryOption) {

@@ -11,21 +11,8 @@ launcher=$build/app/volume8
 xtool=$build/tests/app/app_xtool
 tuxmath=${TUXMATH:-/usr/games/tuxmath}
 rounds=${ROUNDS:-5}
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb_with_scratch
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # name, then the command; each result line goes to $work/<name>.

@@ -13,7 +13,7 @@ struct Options {
     bool trace = false;     // the system's debug trace on standard error
     bool help = false;
     bool version = false;
-    std::filesystem::path assets;  // the asset tree; the build's placeholder tree by default
+    std::filesystem::path assets;  // the asset tree; the one beside the launcher by default
 };
 
 struct ParsedOptions {
@@ -26,5 +26,12 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
                            const std::filesystem::path& defaultAssets);
 
 std::string usageText(std::string_view program);
+
+// The asset tree to read without --assets: the first of `candidates`, each relative to the folder
+// of `executable`, that is a directory; the first candidate when none is (so the error names
+// where an installed tree belongs). Relative to the launcher, an installed copy works wherever
+// its prefix is moved.
+std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+                                        std::span<const std::string_view> candidates);
 
 }  // namespace app
