@@ -13,10 +13,16 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$1/display")"
 }
 
-# start_xvfb_with_scratch: a scratch folder $work and an Xvfb, both gone when the script exits.
+# start_xvfb_with_scratch: a scratch folder $work and an Xvfb, both gone when the script exits
+# (after before_cleanup, when the script defines it).
+cleanup_xvfb_and_scratch() {
+  if declare -F before_cleanup >/dev/null; then before_cleanup || true; fi
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
 start_xvfb_with_scratch() {
   work=$(mktemp -d)
   xvfb_pid=
-  trap '[[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  trap cleanup_xvfb_and_scratch EXIT
   start_xvfb "$work"
 }

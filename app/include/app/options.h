@@ -34,4 +34,9 @@ std::string usageText(std::string_view program);
 std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
                                         std::span<const std::string_view> candidates);
 
+// The launcher's own file where /proc is not mounted (a chroot, say): `argv0` as the shell found
+// it, a path when it has a slash, else the first executable of that name in `searchPath` (the
+// PATH variable). Empty when it cannot be found.
+std::filesystem::path findExecutable(std::string_view argv0, std::string_view searchPath);
+
 }  // namespace app
