@@ -44,3 +44,6 @@ for p in "${programs[@]}"; do
   rss=$(sed -n 's/.*VmRSS \([0-9]*\) kB at the first frame.*/\1/p' "$work/$name" | median)
   printf '%-10s %16s %14s\n' "$name" "$frame" "$rss"
 done
+
+echo "volume8 full screen (1920x1080 display; no window manager under Xvfb):"
+for _ in 1 2 3; do "$xtool" startup "$launcher" --assets "$tree" 2>/dev/null; done
