@@ -1,5 +1,7 @@
 #define SDL_MAIN_HANDLED
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +11,16 @@
 int main(int argc, char** argv) {
     SDL_SetMainReady();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const app::ParsedOptions parsed = app::parseOptions(args, VOLUME8_DEFAULT_ASSETS);
+    // The installed layout first, then the build tree's; both relative to the launcher itself.
+    std::error_code noProc;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", noProc);
+    if (noProc) {
+        const char* searchPath = std::getenv("PATH");
+        executable = app::findExecutable(argc > 0 ? argv[0] : "", searchPath ? searchPath : "");
+    }
+    const std::string_view candidates[] = {VOLUME8_INSTALLED_ASSETS, VOLUME8_BUILD_ASSETS};
+    const app::ParsedOptions parsed =
+        app::parseOptions(args, app::findDefaultAssets(executable, candidates));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "volume8: %s\n%s", parsed.error.c_str(),
                      app::usageText("volume8").c_str());

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <unistd.h>
+
 namespace app {
 
 ParsedOptions parseOptions(std::span<const std::string_view> args,
@@ -59,11 +61,48 @@ std::string usageText(std::string_view program) {
         "Starts volume 8 of the early-mathematics course.\n"
         "\n"
         "  --windowed     stay in a window instead of switching to full screen\n"
-        "  --assets DIR   read the asset tree from DIR (default: the build's placeholder tree)\n"
+        "  --assets DIR   read the asset tree from DIR (default: the tree installed with the\n"
+        "                 launcher, or the build's placeholder tree when run from the build)\n"
         "  --trace        write the debug trace to standard error\n"
         "  --help         show this help and exit\n"
         "  --version      show the version and exit\n";
     return text;
+}
+
+std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+                                        std::span<const std::string_view> candidates) {
+    const std::filesystem::path folder = executable.parent_path();
+    std::error_code error;
+    for (const std::string_view candidate : candidates) {
+        const std::filesystem::path tree = (folder / candidate).lexically_normal();
+        if (std::filesystem::is_directory(tree, error)) {
+            return tree;
+        }
+    }
+    return candidates.empty() ? std::filesystem::path()
+                              : (folder / candidates.front()).lexically_normal();
+}
+
+std::filesystem::path findExecutable(std::string_view argv0, std::string_view searchPath) {
+    std::error_code error;
+    if (argv0.find('/') != std::string_view::npos) {
+        return std::filesystem::absolute(argv0, error);
+    }
+    while (!argv0.empty()) {
+        const std::size_t colon = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, colon);
+        // An empty entry is the current folder.
+        const std::filesystem::path file =
+            std::filesystem::path(folder.empty() ? "." : folder) / std::filesystem::path(argv0);
+        if (std::filesystem::is_regular_file(file, error) && access(file.c_str(), X_OK) == 0) {
+            return std::filesystem::absolute(file, error);
+        }
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        searchPath.remove_prefix(colon + 1);
+    }
+    return {};
 }
 
 }  // namespace app

@@ -300,13 +300,8 @@ struct DrawItem {
     rt::Rect extent;  // target coordinates, before widening to whole pixels
 };
 
+// Text brings its own font options (the layout cache's context).
 void setupContext(cairo_t* cr) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
@@ -344,34 +339,26 @@ std::optional<rt::Rect> shapeExtent(const rt::Shape& shape) {
     return box;
 }
 
-// The ink of a text field's glyphs, in the field's local coordinates, as `cr`'s matrix (the
-// field's) draws them; glyphs may reach outside the field's box.
-std::optional<rt::Rect> textExtent(cairo_t* cr, const rt::TextField& field,
-                                   const TextLayout& layout) {
-    std::optional<rt::Rect> box;
-    cairo_save(cr);
-    cairo_translate(cr, field.box.x, field.box.y);
-    for (const TextLayout::Run& run : layout.runs) {
-        cairo_set_font_face(cr, run.face);
-        cairo_set_font_size(cr, layout.size);
-        cairo_text_extents_t ink;
-        cairo_glyph_extents(cr, run.glyphs.data(), static_cast<int>(run.glyphs.size()), &ink);
-        // The bearings are measured from the first glyph's origin.
-        if (!run.glyphs.empty() && ink.width > 0 && ink.height > 0) {
-            box = rt::unite(box, rt::Rect{field.box.x + run.glyphs[0].x + ink.x_bearing,
-                                          field.box.y + run.glyphs[0].y + ink.y_bearing, ink.width,
-                                          ink.height});
-        }
+// The ink of a text field's glyphs, in the field's local coordinates; glyphs may reach outside
+// the field's box. Hinting at the target's scale moves outlines by less than the pixel that
+// every drawn box is widened by.
+std::optional<rt::Rect> textExtent(const rt::TextField& field, const TextLayout& layout) {
+    if (!layout.layout) {
+        return std::nullopt;
     }
-    cairo_restore(cr);
-    return box;
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.layout.get(), &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) {
+        return std::nullopt;
+    }
+    const double unit = PANGO_SCALE;
+    return rt::Rect{field.box.x + layout.x + ink.x / unit, field.box.y + layout.y + ink.y / unit,
+                    ink.width / unit, ink.height / unit};
 }
 
 // The clips that draw, in drawing order, with where their drawing may reach in the target.
-// `cr` measures text; nothing is drawn.
 struct Collector {
     TextLayoutCache& text;
-    cairo_t* cr;
     std::vector<DrawItem> items;
 
     void clip(const rt::Clip& clip, const Paint& parent) {
@@ -404,8 +391,7 @@ struct Collector {
         const TextLayout* layout = nullptr;
         if (const rt::TextField* field = clip.textField()) {
             layout = &text.layout(*field);
-            setMatrix(cr, paint.matrix);
-            local = rt::unite(local, textExtent(cr, *field, *layout));
+            local = rt::unite(local, textExtent(*field, *layout));
         }
         if (local) {
             items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local)});
@@ -418,16 +404,12 @@ struct Collector {
 
 void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
               const Paint& paint) {
-    if (layout.runs.empty() || !setSource(c, field.color, 1, paint)) {
+    if (!layout.layout || !setSource(c, field.color, 1, paint)) {
         return;
     }
     cairo_save(c);
     cairo_translate(c, field.box.x, field.box.y);
-    for (const TextLayout::Run& run : layout.runs) {
-        cairo_set_font_face(c, run.face);
-        cairo_set_font_size(c, layout.size);
-        cairo_show_glyphs(c, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-    }
+    layout.draw(c);
     cairo_restore(c);
 }
 
@@ -460,7 +442,7 @@ void setRgb(cairo_t* cr, rt::Rgb color) {
 
 }  // namespace
 
-Renderer::Renderer(Report report) : fonts_(std::move(report)), text_(fonts_) {}
+Renderer::Renderer(Report report) : text_(std::move(report)) {}
 
 void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
     cairo_save(cr);
@@ -470,7 +452,7 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
     setRgb(cr, info.background);
     cairo_fill(cr);
     setupContext(cr);
-    Collector collector{text_, cr, {}};
+    Collector collector{text_, {}};
     collector.clip(stage, rootPaint(scale, scale));
     for (const DrawItem& item : collector.items) {
         drawItem(cr, item);
@@ -580,7 +562,7 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     ContextPtr cr(cairo_create(target));
     setupContext(cr.get());
 
-    Collector collector{text_, cr.get(), {}};
+    Collector collector{text_, {}};
     // The stage fills the target to its last whole pixel: a stage edge inside a pixel would
     // show the stage's background through that pixel, a seam beside the bars.
     collector.clip(stage, rootPaint(static_cast<double>(width) / info.width,

@@ -1,14 +1,17 @@
 #include "app/text_layout.h"
 
-#include <cstdio>
+#include <pango/pangocairo.h>
 
-#include "app/font_set.h"
+#include <cstdio>
 
 namespace app {
 
 namespace {
 constexpr double kGutter = 2;
 constexpr std::size_t kMaxCachedLayouts = 4096;
+// Latin labels look best in DejaVu; Han characters come from WenQuanYi; anything else from
+// whatever sans-serif font covers it.
+constexpr const char* kFamilies = "DejaVu Sans,WenQuanYi Zen Hei,sans-serif";
 
 std::string keyOf(const rt::TextField& f) {
     std::string key = f.text;
@@ -19,72 +22,47 @@ std::string keyOf(const rt::TextField& f) {
     key += buf;
     return key;
 }
-}  // namespace
 
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1Fu;
-            min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0Fu;
-            min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07u;
-            min = 0x10000;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
+// The text as Pango takes it: control characters other than line breaks become spaces (they
+// have no glyphs), malformed UTF-8 becomes U+FFFD.
+std::string drawableText(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') {
+            c = ' ';
         }
-        bool ok = i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) {
-                ok = false;
-            } else {
-                cp = (cp << 6) | (cc & 0x3Fu);
-            }
-        }
-        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
     }
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string out(valid);
+    g_free(valid);
     return out;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+struct FontDescriptionDeleter {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+}  // namespace
+
+void TextLayout::draw(cairo_t* cr) const {
+    if (!layout) {
+        return;
     }
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout.get());
+}
+
+TextLayoutCache::TextLayoutCache(Report report)
+    : report_(std::move(report)),
+      fontMap_(pango_cairo_font_map_new()),
+      context_(pango_font_map_create_context(fontMap_.get())) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    // Unhinted metrics keep a label's layout the same at every scale and rotation.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context_.get(), options);
+    cairo_font_options_destroy(options);
+    // Layouts are drawn under any transform, so glyphs keep their exact positions.
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
 }
 
 const TextLayout& TextLayoutCache::layout(const rt::TextField& field) {
@@ -100,84 +78,67 @@ const TextLayout& TextLayoutCache::layout(const rt::TextField& field) {
 }
 
 TextLayout TextLayoutCache::build(const rt::TextField& field) {
-    TextLayout layout;
-    layout.size = field.size;
+    TextLayout out;
     if (!(field.size > 0) || field.size > 2000 || field.text.empty()) {
-        return layout;
+        return out;
     }
-    cairo_font_face_t* primary = fonts_->primary(field.bold);
-    if (primary == nullptr) {
-        return layout;
-    }
-    cairo_font_extents_t extents;
-    cairo_scaled_font_extents(fonts_->scaledFont(primary, field.size), &extents);
-    const double lineHeight = extents.ascent + extents.descent;
+    out.layout.reset(pango_layout_new(context_.get()));
+    PangoLayout* layout = out.layout.get();
 
-    const std::u32string text = decodeUtf8(field.text);
-    std::size_t lineStart = 0;
-    int lineIndex = 0;
-    while (lineStart <= text.size()) {
-        std::size_t lineEnd = lineStart;
-        while (lineEnd < text.size() && text[lineEnd] != U'\n' && text[lineEnd] != U'\r') {
-            ++lineEnd;
-        }
-        const double baseline = kGutter + extents.ascent + lineIndex * lineHeight;
-        const std::size_t firstRun = layout.runs.size();
-        double x = 0;
-        std::size_t i = lineStart;
-        while (i < lineEnd) {
-            // A run: consecutive characters drawn with the same face.
-            char32_t first = text[i] < 0x20 ? U' ' : text[i];
-            cairo_font_face_t* face = fonts_->faceFor(first, field.bold);
-            std::string utf8;
-            std::size_t j = i;
-            while (j < lineEnd) {
-                char32_t cp = text[j] < 0x20 ? U' ' : text[j];
-                if (j > i && fonts_->faceFor(cp, field.bold) != face) {
-                    break;
-                }
-                appendUtf8(utf8, cp);
-                ++j;
-            }
-            cairo_scaled_font_t* scaled = fonts_->scaledFont(face, field.size);
-            cairo_glyph_t* glyphs = nullptr;
-            int count = 0;
-            if (cairo_scaled_font_text_to_glyphs(
-                    scaled, x, baseline, utf8.c_str(), static_cast<int>(utf8.size()), &glyphs,
-                    &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-                TextLayout::Run run;
-                run.face = face;
-                run.glyphs.assign(glyphs, glyphs + count);
-                layout.runs.push_back(std::move(run));
-                cairo_glyph_free(glyphs);
-            }
-            cairo_text_extents_t te;
-            cairo_scaled_font_text_extents(scaled, utf8.c_str(), &te);
-            x += te.x_advance;
-            i = j;
-        }
-        double shift = kGutter;
-        if (field.align == rt::TextAlign::Center) {
-            shift = (field.box.width - x) / 2;
-        } else if (field.align == rt::TextAlign::Right) {
-            shift = field.box.width - kGutter - x;
-        }
-        for (std::size_t r = firstRun; r < layout.runs.size(); ++r) {
-            for (cairo_glyph_t& g : layout.runs[r].glyphs) {
-                g.x += shift;
-            }
-        }
-        if (lineEnd >= text.size()) {
-            break;
-        }
-        // "\r\n" is one line break.
-        lineStart = lineEnd + ((text[lineEnd] == U'\r' && lineEnd + 1 < text.size() &&
-                                text[lineEnd + 1] == U'\n')
-                                   ? 2
-                                   : 1);
-        ++lineIndex;
+    std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> font(
+        pango_font_description_from_string(kFamilies));
+    pango_font_description_set_absolute_size(font.get(), field.size * PANGO_SCALE);
+    pango_font_description_set_weight(font.get(),
+                                      field.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, font.get());
+    pango_layout_set_alignment(layout, field.align == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
+                                       : field.align == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+    const std::string text = drawableText(field.text);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+        reportMissingGlyphs(layout);
     }
-    return layout;
+
+    // Without a width Pango aligns the lines within the widest one; that block is placed in
+    // the box.
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+    switch (field.align) {
+        case rt::TextAlign::Left:
+            out.x = kGutter;
+            break;
+        case rt::TextAlign::Center:
+            out.x = (field.box.width - width) / 2;
+            break;
+        case rt::TextAlign::Right:
+            out.x = field.box.width - kGutter - width;
+            break;
+    }
+    out.y = kGutter;
+    return out;
+}
+
+void TextLayoutCache::reportMissingGlyphs(PangoLayout* layout) {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        for (int i = 0; run != nullptr && i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyph glyph = run->glyphs->glyphs[i].glyph;
+            if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
+                continue;
+            }
+            // An unknown glyph carries its character.
+            const gunichar codepoint = glyph & ~PANGO_GLYPH_UNKNOWN_FLAG;
+            if (reportedMissing_.insert(codepoint).second && report_) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codepoint));
+                report_(std::string("fonts: no installed font has the character ") + code);
+            }
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -49,6 +52,40 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.args).error, c.error) << c.args[0];
     }
+}
+
+TEST(Options, TheDefaultTreeIsTheFirstBesideTheLauncher) {
+    const std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("volume8-prefix-" + std::to_string(getpid()));
+    std::filesystem::remove_all(prefix);
+    const std::filesystem::path launcher = prefix / "bin" / "volume8";
+    const std::string_view candidates[] = {"../share/volume8", "../assets"};
+    // Neither exists: the first, so that the error names where an installed tree belongs.
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    std::filesystem::create_directories(prefix / "assets");
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "assets");
+    std::filesystem::create_directories(prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    std::filesystem::remove_all(prefix);
+}
+
+TEST(Options, WithoutProcTheLauncherIsFoundAsTheShellFoundIt) {
+    const std::filesystem::path bin =
+        std::filesystem::temp_directory_path() / ("volume8-bin-" + std::to_string(getpid()));
+    std::filesystem::remove_all(bin);
+    std::filesystem::create_directories(bin / "plain");
+    std::filesystem::create_directories(bin / "exec");
+    std::ofstream(bin / "plain" / "volume8") << "not executable";
+    std::ofstream(bin / "exec" / "volume8") << "#!/bin/sh\n";
+    std::filesystem::permissions(bin / "exec" / "volume8", std::filesystem::perms::owner_all);
+    const std::string path =
+        "/nonexistent:" + (bin / "plain").string() + ":" + (bin / "exec").string();
+    EXPECT_EQ(app::findExecutable("volume8", path), bin / "exec" / "volume8");
+    EXPECT_EQ(app::findExecutable("volume8", "/nonexistent"), std::filesystem::path());
+    EXPECT_EQ(app::findExecutable("/opt/v8/bin/volume8", path), "/opt/v8/bin/volume8");
+    EXPECT_EQ(app::findExecutable("bin/volume8", ""),
+              std::filesystem::current_path() / "bin/volume8");
+    std::filesystem::remove_all(bin);
 }
 
 TEST(Options, UsageNamesEveryOption) {

@@ -212,25 +212,95 @@ TEST(Renderer, DrawsLatinAndCjkTextAligned) {
     EXPECT_EQ(inkIn(image.get(), 0, 70, 50, 100), 0);
 }
 
-TEST(Renderer, CjkGlyphsAreRealGlyphsNotMissingGlyphBoxes) {
-    // "二" is two horizontal bars: two bands of ink with blank rows between and no ink in the
-    // columns at its far left and right, unlike the outline box of a missing glyph.
-    Drawn d(R"("Root": {"children": [
-        {"text": {"text": "二", "size": 80, "box": [0, 0, 100, 100]}}]})");
-    app::SurfacePtr image = d.render();
-    std::vector<int> rows;
-    for (int y = 0; y < 100; ++y) {
-        rows.push_back(inkIn(image.get(), 0, y, 100, y + 1));
-    }
+// Horizontal bands of ink in the columns [x0, x1): rows with more than 20 dark pixels.
+int inkBands(cairo_surface_t* s, int x0, int x1) {
     int bands = 0;
-    for (int y = 1; y < 100; ++y) {
-        bands +=
-            rows[static_cast<std::size_t>(y)] > 20 && rows[static_cast<std::size_t>(y - 1)] <= 20
-                ? 1
-                : 0;
+    bool inBand = false;
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+        const bool ink = inkIn(s, x0, y, x1, y + 1) > 20;
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
     }
-    EXPECT_EQ(bands, 2);
-    EXPECT_TRUE(d.reports.empty());
+    return bands;
+}
+
+TEST(Renderer, CjkGlyphsAreRealGlyphsNotMissingGlyphBoxes) {
+    // "二" is two horizontal bars: two bands of ink with blank rows between, unlike the outline
+    // box of a missing glyph; also after a Latin digit on the same line.
+    struct Text {
+        const char* symbols;
+        int fromColumn;  // where "二" is
+    };
+    const Text texts[] = {
+        {R"("Root": {"children": [{"text": {"text": "二", "size": 80, "box": [0, 0, 100, 100]}}]})",
+         0},
+        {R"("Root": {"children": [{"text": {"text": "8二", "size": 40, "box": [0, 0, 100, 100]}}]})",
+         30},
+    };
+    for (const Text& t : texts) {
+        Drawn d(t.symbols);
+        app::SurfacePtr image = d.render();
+        EXPECT_EQ(inkBands(image.get(), t.fromColumn, 100), 2) << t.symbols;
+        EXPECT_TRUE(d.reports.empty()) << t.symbols;
+    }
+}
+
+TEST(Renderer, BreaksLinesOnlyAtLineBreaks) {
+    // 20-pixel text: the first line's ink lies in rows 2 to 24, the second's in 26 to 48.
+    struct Lines {
+        const char* name;
+        const char* text;
+        int lines;
+    };
+    const Lines cases[] = {
+        {"newline", "1\\n2", 2},
+        {"carriage return and newline are one break", "1\\r\\n2", 2},
+        {"carriage return", "1\\r2", 2},
+        {"a line wider than its box does not wrap", "1111111111", 1},
+    };
+    for (const Lines& c : cases) {
+        Drawn d(std::string(R"("Root": {"children": [{"text": {"text": ")") + c.text +
+                R"(", "size": 20, "box": [0, 0, 20, 100]}}]})");
+        app::SurfacePtr image = d.render();
+        EXPECT_GT(inkIn(image.get(), 0, 2, 20, 24), 10) << c.name;
+        EXPECT_EQ(inkIn(image.get(), 0, 26, 100, 48) > 10, c.lines == 2) << c.name;
+        EXPECT_EQ(inkIn(image.get(), 0, 50, 100, 100), 0) << c.name;
+        if (c.lines == 1) {
+            EXPECT_GT(inkIn(image.get(), 30, 2, 100, 24), 10) << c.name;  // past the box
+        }
+    }
+}
+
+TEST(Renderer, MalformedTextIsDrawnWithReplacementCharactersWithoutWarnings) {
+    Drawn d(R"("Root": {"children": [{"name": "t", "text": {"size": 20, "box": [0, 0, 100, 30]}},
+        {"name": "c", "text": {"size": 20, "box": [0, 50, 100, 30]}}]})");
+    rt::Clip* malformed = apptest::findClip(*d.clip, "t");
+    rt::Clip* control = apptest::findClip(*d.clip, "c");
+    ASSERT_NE(malformed, nullptr);
+    ASSERT_NE(control, nullptr);
+    malformed->setText(std::string("\xff\xfe") + "\xe4\xba");
+    control->setText(std::string("\x01\t\x1b", 3));
+    ::testing::internal::CaptureStderr();
+    app::SurfacePtr image = d.render();
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(inkIn(image.get(), 0, 0, 100, 30), 20);
+    EXPECT_EQ(inkIn(image.get(), 0, 50, 100, 80), 0);  // control characters are blanks
+    EXPECT_EQ(warnings, "");
+    EXPECT_TRUE(d.reports.empty()) << d.reports.front();
+}
+
+TEST(Renderer, ARedrawLaysNothingOutAgain) {
+    app::TextLayoutCache cache;
+    rt::TextField field;
+    field.text = "8-1";
+    const app::TextLayout& first = cache.layout(field);
+    ASSERT_TRUE(first.layout);
+    PangoLayout* laidOut = first.layout.get();
+    field.box.x = 40;  // a moved field keeps its layout
+    EXPECT_EQ(&cache.layout(field), &first);
+    EXPECT_EQ(cache.layout(field).layout.get(), laidOut);
+    field.text = "8-2";
+    EXPECT_NE(cache.layout(field).layout.get(), laidOut);
 }
 
 TEST(Renderer, NewTextIsLaidOutAgain) {

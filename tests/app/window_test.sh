@@ -16,15 +16,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
 
-# A free display: Xvfb picks it and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$out/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$out/display" ]] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-export DISPLAY=":$(head -n1 "$out/display")"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$out" || fail "no X server"
 
 "$launcher" --windowed --trace --assets "$tree" 2>"$out/stderr.log" &
 app_pid=$!

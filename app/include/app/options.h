@@ -13,7 +13,7 @@ struct Options {
     bool trace = false;     // the system's debug trace on standard error
     bool help = false;
     bool version = false;
-    std::filesystem::path assets;  // the asset tree; the build's placeholder tree by default
+    std::filesystem::path assets;  // the asset tree; the one beside the launcher by default
 };
 
 struct ParsedOptions {
@@ -26,5 +26,17 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
                            const std::filesystem::path& defaultAssets);
 
 std::string usageText(std::string_view program);
+
+// The asset tree to read without --assets: the first of `candidates`, each relative to the folder
+// of `executable`, that is a directory; the first candidate when none is (so the error names
+// where an installed tree belongs). Relative to the launcher, an installed copy works wherever
+// its prefix is moved.
+std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+                                        std::span<const std::string_view> candidates);
+
+// The launcher's own file where /proc is not mounted (a chroot, say): `argv0` as the shell found
+// it, a path when it has a slash, else the first executable of that name in `searchPath` (the
+// PATH variable). Empty when it cannot be found.
+std::filesystem::path findExecutable(std::string_view argv0, std::string_view searchPath);
 
 }  // namespace app

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/cairo_ptr.h"
-#include "app/font_set.h"
 #include "app/text_layout.h"
 #include "runtime/clip.h"
 #include "runtime/module.h"
@@ -60,7 +59,6 @@ class Renderer {
         std::uint64_t print = 0;         // everything its drawing depends on
         PixelRect box;                   // the pixels it may touch
     };
-    FontSet fonts_;
     TextLayoutCache text_;
     // The previous frame drawn by renderFrame.
     struct FrameState {

@@ -1,43 +1,54 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pango.h>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "runtime/shape.h"
 
 namespace app {
 
-class FontSet;
+struct GObjectDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <class T>
+using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
-// A text field's glyphs, placed in the field's local coordinates: runs of one font each.
+// A text field's text, shaped and broken into lines, placed in the field's local coordinates.
 struct TextLayout {
-    struct Run {
-        cairo_font_face_t* face = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
-    std::vector<Run> runs;
-    double size = 0;
+    GObjectPtr<PangoLayout> layout;  // null when there is nothing to draw
+    double x = 0;                    // where the layout's top-left corner goes in the field
+    double y = 0;
+
+    // Draws the text with the current source, in the field's local coordinates.
+    void draw(cairo_t* cr) const;
 };
 
-// Lays out text fields: lines split at line breaks, no wrapping, a 2-pixel gutter inside the
-// box, aligned left, centred or right, top first. Layouts are cached by their inputs, since the
-// same labels are drawn every frame.
+// Lays out text fields with Pango: lines split at line breaks, no wrapping, a 2-pixel gutter
+// inside the box, aligned left, centred or right, top first; Latin labels in DejaVu Sans, Han
+// characters from WenQuanYi, anything else from whatever sans-serif font covers it. Layouts are
+// cached by their inputs, since the same labels are drawn every frame.
 class TextLayoutCache {
   public:
-    explicit TextLayoutCache(FontSet& fonts) : fonts_(&fonts) {}
+    using Report = std::function<void(const std::string&)>;
+
+    explicit TextLayoutCache(Report report = {});
     const TextLayout& layout(const rt::TextField& field);
 
   private:
     TextLayout build(const rt::TextField& field);
-    FontSet* fonts_;
-    std::unordered_map<std::string, TextLayout> cache_;
-};
+    void reportMissingGlyphs(PangoLayout* layout);
 
-// Decodes UTF-8; malformed bytes become U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-void appendUtf8(std::string& out, char32_t codepoint);
+    Report report_;
+    GObjectPtr<PangoFontMap> fontMap_;
+    GObjectPtr<PangoContext> context_;
+    std::unordered_map<std::string, TextLayout> cache_;
+    std::set<gunichar> reportedMissing_;
+};
 
 }  // namespace app
