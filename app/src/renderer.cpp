@@ -31,12 +31,18 @@ bool drawable(const rt::Matrix& m) {
            std::isfinite(m.ty);
 }
 
-// Sets the source colour; false when the result is fully transparent.
-bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
+// A colour as drawn under what the clip inherits; `alpha` becomes the drawn opacity.
+rt::Rgb paintedColor(rt::Rgb color, double& alpha, const Paint& paint) {
     if (!paint.plainColor) {
         color = paint.color.apply(color, alpha);
     }
     alpha = std::clamp(alpha * paint.alpha, 0.0, 1.0);
+    return color;
+}
+
+// Sets the source colour; false when the result is fully transparent.
+bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
+    color = paintedColor(color, alpha, paint);
     if (!(alpha > 0)) {
         return false;
     }
@@ -567,6 +573,87 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects) {
     return rects;
 }
 
+// A coordinate within rounding of a pixel edge is on it (cairo rounds to 1/256 pixel).
+double snapped(double v) {
+    const double whole = std::round(v);
+    return std::abs(v - whole) < 1e-6 ? whole : v;
+}
+
+// The target pixels an opaque rectangle of the clip covers whole, or an empty rectangle:
+// whatever was drawn under them before is painted over exactly.
+PixelRect opaqueInterior(const DrawItem& item) {
+    const rt::Matrix& m = item.paint.matrix;
+    if (m.b != 0 || m.c != 0) {
+        return {};
+    }
+    PixelRect best;
+    for (const rt::Shape* shape : item.clip->currentShapes()) {
+        if (shape->kind != rt::Shape::Kind::Rectangle || !shape->fill) {
+            continue;
+        }
+        double alpha = shape->fillAlpha;
+        paintedColor(*shape->fill, alpha, item.paint);
+        if (alpha < 1) {
+            continue;
+        }
+        rt::Rect r = shape->box;
+        if (r.width < 0) {
+            r.x += r.width;
+            r.width = -r.width;
+        }
+        if (r.height < 0) {
+            r.y += r.height;
+            r.height = -r.height;
+        }
+        // The rounded corners leave the rectangle inset by the radius whole on every side.
+        const double inset = std::clamp(shape->cornerRadius, 0.0, std::min(r.width, r.height) / 2);
+        r = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
+        const rt::Rect mapped = m.mapRect(r);
+        const auto edge = [](double v) { return std::clamp(v, -kFar, kFar); };
+        const int x0 = static_cast<int>(std::ceil(edge(snapped(mapped.x))));
+        const int y0 = static_cast<int>(std::ceil(edge(snapped(mapped.y))));
+        const int x1 = static_cast<int>(std::floor(edge(snapped(mapped.right()))));
+        const int y1 = static_cast<int>(std::floor(edge(snapped(mapped.bottom()))));
+        const PixelRect inside{x0, y0, x1 - x0, y1 - y0};
+        if (!isEmpty(inside) && area(inside) > area(best)) {
+            best = inside;
+        }
+    }
+    return best;
+}
+
+// For each drawing (boxes in drawing order), whether later opaque rectangles cover all of it
+// that reaches the target, so drawing it would change no pixel.
+std::vector<bool> hiddenDrawings(const std::vector<DrawItem>& items,
+                                 const std::vector<PixelRect>& boxes, const PixelRect& target) {
+    // A few large covers are what hide anything; more would only cost comparisons.
+    constexpr std::size_t kCovers = 4;
+    std::vector<PixelRect> covers;
+    std::vector<bool> hidden(items.size(), false);
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const PixelRect reach = intersection(boxes[i], target);
+        hidden[i] =
+            isEmpty(reach) || std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) {
+                return isEmpty(c) ? false : unionOf(c, reach) == c;
+            });
+        const PixelRect cover = intersection(opaqueInterior(items[i]), target);
+        if (isEmpty(cover)) {
+            continue;
+        }
+        if (covers.size() < kCovers) {
+            covers.push_back(cover);
+        } else {
+            auto smallest = std::min_element(
+                covers.begin(), covers.end(),
+                [](const PixelRect& a, const PixelRect& b) { return area(a) < area(b); });
+            if (area(*smallest) < area(cover)) {
+                *smallest = cover;
+            }
+        }
+    }
+    return hidden;
+}
+
 }  // namespace
 
 FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage,
@@ -680,7 +767,15 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     }
     damage.full = full;
 
-    // The stage's background over `rects`, then every drawing that reaches one of them.
+    std::vector<PixelRect> boxes;
+    boxes.reserve(drawn.size());
+    for (const DrawnRecord& record : drawn) {
+        boxes.push_back(record.box);
+    }
+    const std::vector<bool> hidden = hiddenDrawings(collector.items, boxes, whole);
+
+    // The stage's background over `rects`, then every drawing that reaches one of them and is
+    // not painted over.
     const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
         cairo_identity_matrix(c);
         cairo_translate(c, 0, shiftY);
@@ -692,6 +787,9 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
         }
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < collector.items.size(); ++i) {
+            if (hidden[i]) {
+                continue;
+            }
             const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
                 return !isEmpty(intersection(drawn[i].box, r));
             });
