@@ -622,36 +622,49 @@ PixelRect opaqueInterior(const DrawItem& item) {
     return best;
 }
 
-// For each drawing (boxes in drawing order), whether later opaque rectangles cover all of it
-// that reaches the target, so drawing it would change no pixel.
-std::vector<bool> hiddenDrawings(const std::vector<DrawItem>& items,
-                                 const std::vector<PixelRect>& boxes, const PixelRect& target) {
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return unionOf(outer, inner) == outer;
+}
+
+// What opaque rectangles paint over whole, so that drawing it first would change no pixel.
+struct Occlusion {
+    // For each drawing, in drawing order: whether later covers hide all of it that reaches the
+    // target.
+    std::vector<bool> hidden;
+    // The largest covers, in target pixels.
+    std::vector<PixelRect> covers;
+
+    bool covered(const PixelRect& r) const {
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const PixelRect& c) { return contains(c, r); });
+    }
+};
+
+Occlusion findOcclusion(const std::vector<DrawItem>& items, const std::vector<PixelRect>& boxes,
+                        const PixelRect& target) {
     // A few large covers are what hide anything; more would only cost comparisons.
     constexpr std::size_t kCovers = 4;
-    std::vector<PixelRect> covers;
-    std::vector<bool> hidden(items.size(), false);
+    Occlusion o;
+    o.hidden.assign(items.size(), false);
     for (std::size_t i = items.size(); i-- > 0;) {
         const PixelRect reach = intersection(boxes[i], target);
-        hidden[i] =
-            isEmpty(reach) || std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) {
-                return isEmpty(c) ? false : unionOf(c, reach) == c;
-            });
+        o.hidden[i] = isEmpty(reach) || o.covered(reach);
         const PixelRect cover = intersection(opaqueInterior(items[i]), target);
         if (isEmpty(cover)) {
             continue;
         }
-        if (covers.size() < kCovers) {
-            covers.push_back(cover);
-        } else {
-            auto smallest = std::min_element(
-                covers.begin(), covers.end(),
-                [](const PixelRect& a, const PixelRect& b) { return area(a) < area(b); });
-            if (area(*smallest) < area(cover)) {
-                *smallest = cover;
-            }
+        if (o.covers.size() < kCovers) {
+            o.covers.push_back(cover);
+            continue;
+        }
+        auto smallest = std::min_element(
+            o.covers.begin(), o.covers.end(),
+            [](const PixelRect& x, const PixelRect& y) { return area(x) < area(y); });
+        if (area(*smallest) < area(cover)) {
+            *smallest = cover;
         }
     }
-    return hidden;
+    return o;
 }
 
 }  // namespace
@@ -772,22 +785,24 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     for (const DrawnRecord& record : drawn) {
         boxes.push_back(record.box);
     }
-    const std::vector<bool> hidden = hiddenDrawings(collector.items, boxes, whole);
+    const Occlusion occlusion = findOcclusion(collector.items, boxes, whole);
 
-    // The stage's background over `rects`, then every drawing that reaches one of them and is
-    // not painted over.
+    // The stage's background over `rects`, then every drawing that reaches one of them; both
+    // only where no opaque rectangle paints over them.
     const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
         cairo_identity_matrix(c);
         cairo_translate(c, 0, shiftY);
         setRgb(c, info.background);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
         for (const PixelRect& r : rects) {
-            cairo_rectangle(c, r.x, r.y, r.width, r.height);
-            cairo_fill(c);
+            if (!occlusion.covered(r)) {
+                cairo_rectangle(c, r.x, r.y, r.width, r.height);
+                cairo_fill(c);
+            }
         }
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < collector.items.size(); ++i) {
-            if (hidden[i]) {
+            if (occlusion.hidden[i]) {
                 continue;
             }
             const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
