@@ -51,7 +51,8 @@ bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
     return true;
 }
 
-void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
+// The same rectangle with a non-negative width and height.
+rt::Rect normalized(rt::Rect r) {
     if (r.width < 0) {
         r.x += r.width;
         r.width = -r.width;
@@ -60,7 +61,17 @@ void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
         r.y += r.height;
         r.height = -r.height;
     }
-    radius = std::min({radius, r.width / 2, r.height / 2});
+    return r;
+}
+
+// The corner radius a rounded rectangle is drawn with: at most half its shorter side.
+double cornerRadius(const rt::Rect& normalizedBox, double radius) {
+    return std::min({radius, normalizedBox.width / 2, normalizedBox.height / 2});
+}
+
+void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
+    r = normalized(r);
+    radius = cornerRadius(r, radius);
     if (!(radius > 0)) {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         return;
@@ -596,17 +607,9 @@ PixelRect opaqueInterior(const DrawItem& item) {
         if (alpha < 1) {
             continue;
         }
-        rt::Rect r = shape->box;
-        if (r.width < 0) {
-            r.x += r.width;
-            r.width = -r.width;
-        }
-        if (r.height < 0) {
-            r.y += r.height;
-            r.height = -r.height;
-        }
-        // The rounded corners leave the rectangle inset by the radius whole on every side.
-        const double inset = std::clamp(shape->cornerRadius, 0.0, std::min(r.width, r.height) / 2);
+        rt::Rect r = normalized(shape->box);
+        // Inside the rounded corners: the rectangle inset by the radius is filled whole.
+        const double inset = std::max(0.0, cornerRadius(r, shape->cornerRadius));
         r = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
         const rt::Rect mapped = m.mapRect(r);
         const auto edge = [](double v) { return std::clamp(v, -kFar, kFar); };
