@@ -5,7 +5,9 @@
 // tanmi2); frames that show no change are not counted. One process, so the figures compare.
 // Prints
 //   render CASE WIDTHxHEIGHT: full F ms, frame T ms
-// and the first frame of every screen reached (its load, set-up and full draw).
+// and the first frame of every screen reached (its load, set-up and full draw), with the
+// slowest split:
+//   first-frame SCREEN: T ms: parse P ms, set-up S ms, draw D ms
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,7 +123,9 @@ double parseMs(const std::string& moduleText) {
 
 // The first frame of a screen: its load, its set-up and its full draw, at 1440x1080, over the
 // screens each section's button opens and those its Next chain leads to. The slowest are split
-// into the read and parse of the screen's module, its set-up (the rest) and its full draw.
+// into the parse of the screen's module (written back to its file form), its draw (a second
+// full redraw just after) and its set-up: the rest (the file read, the screen's code, text
+// layout, what the first draw measures besides).
 void measureFirstFrames() {
     constexpr int kLessons = 28;
     constexpr int kMaxHops = 16;
