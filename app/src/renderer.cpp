@@ -31,12 +31,18 @@ bool drawable(const rt::Matrix& m) {
            std::isfinite(m.ty);
 }
 
-// Sets the source colour; false when the result is fully transparent.
-bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
+// A colour as drawn under what the clip inherits; `alpha` becomes the drawn opacity.
+rt::Rgb paintedColor(rt::Rgb color, double& alpha, const Paint& paint) {
     if (!paint.plainColor) {
         color = paint.color.apply(color, alpha);
     }
     alpha = std::clamp(alpha * paint.alpha, 0.0, 1.0);
+    return color;
+}
+
+// Sets the source colour; false when the result is fully transparent.
+bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
+    color = paintedColor(color, alpha, paint);
     if (!(alpha > 0)) {
         return false;
     }
@@ -45,7 +51,8 @@ bool setSource(cairo_t* cr, rt::Rgb color, double alpha, const Paint& paint) {
     return true;
 }
 
-void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
+// The same rectangle with a non-negative width and height.
+rt::Rect normalized(rt::Rect r) {
     if (r.width < 0) {
         r.x += r.width;
         r.width = -r.width;
@@ -54,7 +61,17 @@ void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
         r.y += r.height;
         r.height = -r.height;
     }
-    radius = std::min({radius, r.width / 2, r.height / 2});
+    return r;
+}
+
+// The corner radius a rounded rectangle is drawn with: at most half its shorter side.
+double cornerRadius(const rt::Rect& normalizedBox, double radius) {
+    return std::min({radius, normalizedBox.width / 2, normalizedBox.height / 2});
+}
+
+void roundedRect(cairo_t* cr, rt::Rect r, double radius) {
+    r = normalized(r);
+    radius = cornerRadius(r, radius);
     if (!(radius > 0)) {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         return;
@@ -549,6 +566,92 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects) {
     return rects;
 }
 
+// A coordinate within rounding of a pixel edge is on it (cairo rounds to 1/256 pixel).
+double snapped(double v) {
+    const double whole = std::round(v);
+    return std::abs(v - whole) < 1e-6 ? whole : v;
+}
+
+// The target pixels an opaque rectangle of the clip covers whole, or an empty rectangle:
+// whatever was drawn under them before is painted over exactly.
+PixelRect opaqueInterior(const DrawItem& item) {
+    const rt::Matrix& m = item.paint.matrix;
+    if (m.b != 0 || m.c != 0) {
+        return {};
+    }
+    PixelRect best;
+    for (const rt::Shape* shape : item.clip->currentShapes()) {
+        if (shape->kind != rt::Shape::Kind::Rectangle || !shape->fill) {
+            continue;
+        }
+        double alpha = shape->fillAlpha;
+        paintedColor(*shape->fill, alpha, item.paint);
+        if (alpha < 1) {
+            continue;
+        }
+        rt::Rect r = normalized(shape->box);
+        // Inside the rounded corners: the rectangle inset by the radius is filled whole.
+        const double inset = std::max(0.0, cornerRadius(r, shape->cornerRadius));
+        r = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
+        const rt::Rect mapped = m.mapRect(r);
+        const auto edge = [](double v) { return std::clamp(v, -kFar, kFar); };
+        const int x0 = static_cast<int>(std::ceil(edge(snapped(mapped.x))));
+        const int y0 = static_cast<int>(std::ceil(edge(snapped(mapped.y))));
+        const int x1 = static_cast<int>(std::floor(edge(snapped(mapped.right()))));
+        const int y1 = static_cast<int>(std::floor(edge(snapped(mapped.bottom()))));
+        const PixelRect inside{x0, y0, x1 - x0, y1 - y0};
+        if (!isEmpty(inside) && area(inside) > area(best)) {
+            best = inside;
+        }
+    }
+    return best;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return unionOf(outer, inner) == outer;
+}
+
+// What opaque rectangles paint over whole, so that drawing it first would change no pixel.
+struct Occlusion {
+    // For each drawing, in drawing order: whether later covers hide all of it that reaches the
+    // target.
+    std::vector<bool> hidden;
+    // The largest covers, in target pixels.
+    std::vector<PixelRect> covers;
+
+    bool covered(const PixelRect& r) const {
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const PixelRect& c) { return contains(c, r); });
+    }
+};
+
+Occlusion findOcclusion(const std::vector<DrawItem>& items, const std::vector<PixelRect>& boxes,
+                        const PixelRect& target) {
+    // A few large covers are what hide anything; more would only cost comparisons.
+    constexpr std::size_t kCovers = 4;
+    Occlusion o;
+    o.hidden.assign(items.size(), false);
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const PixelRect reach = intersection(boxes[i], target);
+        o.hidden[i] = isEmpty(reach) || o.covered(reach);
+        const PixelRect cover = intersection(opaqueInterior(items[i]), target);
+        if (isEmpty(cover)) {
+            continue;
+        }
+        if (o.covers.size() < kCovers) {
+            o.covers.push_back(cover);
+            continue;
+        }
+        auto smallest = std::min_element(
+            o.covers.begin(), o.covers.end(),
+            [](const PixelRect& x, const PixelRect& y) { return area(x) < area(y); });
+        if (area(*smallest) < area(cover)) {
+            *smallest = cover;
+        }
+    }
+    return o;
+}
+
 }  // namespace
 
 FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage,
@@ -662,18 +765,31 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     }
     damage.full = full;
 
-    // The stage's background over `rects`, then every drawing that reaches one of them.
+    std::vector<PixelRect> boxes;
+    boxes.reserve(drawn.size());
+    for (const DrawnRecord& record : drawn) {
+        boxes.push_back(record.box);
+    }
+    const Occlusion occlusion = findOcclusion(collector.items, boxes, whole);
+
+    // The stage's background over `rects`, then every drawing that reaches one of them; both
+    // only where no opaque rectangle paints over them.
     const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
         cairo_identity_matrix(c);
         cairo_translate(c, 0, shiftY);
         setRgb(c, info.background);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
         for (const PixelRect& r : rects) {
-            cairo_rectangle(c, r.x, r.y, r.width, r.height);
-            cairo_fill(c);
+            if (!occlusion.covered(r)) {
+                cairo_rectangle(c, r.x, r.y, r.width, r.height);
+                cairo_fill(c);
+            }
         }
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < collector.items.size(); ++i) {
+            if (occlusion.hidden[i]) {
+                continue;
+            }
             const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
                 return !isEmpty(intersection(drawn[i].box, r));
             });

@@ -211,4 +211,65 @@ TEST(StageEdge, AFractionalLetterboxShowsNoSeam) {
     EXPECT_EQ(apptest::pixelAt(frame.get(), 500, box.height - 1), 0xFF336699u) << "last row";
 }
 
+// A full frame leaves out drawings that opaque rectangles above paint over; the picture is the
+// one with everything drawn. Covers that hide all, part or nothing of a stroked rectangle and a
+// text below them, at fractional places.
+TEST(FullFrame, DrawingsUnderOpaqueRectanglesAreLeftOutWithoutChangingAPixel) {
+    struct Cover {
+        const char* what;
+        const char* placement;  // of the cover symbol, a rectangle [-150, -120, 300, 240]
+        const char* shape;
+    };
+    const Cover covers[] = {
+        {"covering all", R"("x": 300.3, "y": 250.6)", R"("rect": [-150, -120, 300, 240])"},
+        {"the whole stage", R"("x": 512, "y": 384, "scaleX": 4, "scaleY": 4)",
+         R"("rect": [-150, -120, 300, 240])"},
+        {"short of the stroke", R"("x": 300.3, "y": 250.6)",
+         R"("rect": [-100.4, -80.7, 200.8, 161.4])"},
+        {"rounded corners", R"("x": 300.3, "y": 250.6)",
+         R"("rect": [-110, -90, 220, 180], "radius": 60)"},
+        {"turned", R"("x": 300.3, "y": 250.6, "rotation": 45)",
+         R"("rect": [-130, -110, 260, 220])"},
+        {"translucent", R"("x": 300.3, "y": 250.6, "alpha": 0.98)",
+         R"("rect": [-150, -120, 300, 240])"},
+        {"translucent fill", R"("x": 300.3, "y": 250.6)",
+         R"("rect": [-150, -120, 300, 240], "fillAlpha": 0.5)"},
+        {"tinted transparent",
+         R"("x": 300.3, "y": 250.6, "colorTransform": {"multiplier": [1, 1, 1, 0.5]})",
+         R"("rect": [-150, -120, 300, 240])"},
+        {"mirrored", R"("x": 300.3, "y": 250.6, "scaleX": -1)",
+         R"("rect": [-150, -120, 300, 240])"},
+    };
+    for (const Cover& cover : covers) {
+        const std::string module = std::string(R"({"format": "volume8-module", "version": 1,
+          "root": "Screen", "symbols": {
+          "Under": {"shapes": [{"items": [{"rect": [-100, -80, 200, 160], "fill": "#c62828",
+            "stroke": 6, "strokeColor": "#1b5e20"}]}],
+            "children": [{"text": {"text": "12", "size": 30, "color": "#000000",
+              "box": [-20, -20, 60, 40]}}]},
+          "Cover": {"shapes": [{"items": [{)") +
+                                   cover.shape + R"(, "fill": "#1565c0"}]}]},
+          "Screen": {"children": [{"symbol": "Under", "x": 300.3, "y": 250.6},
+            {"symbol": "Cover", )" +
+                                   cover.placement + R"(}]}}})";
+        const rt::ModuleParseResult parsed = rt::parseModule(module);
+        ASSERT_TRUE(parsed.module) << cover.what << ": " << parsed.error;
+        rt::StageInfo info;
+        apptest::RecordingHost host;
+        rt::NullSoundBackend sound;
+        rt::Runtime runtime("/nonexistent", host, sound);
+        runtime.setStageInfo(info);
+        runtime.stage().addChild(runtime.instantiate(parsed.module, "Screen"));
+        for (const double scale : {1.0, 1440.0 / 1024}) {
+            app::Renderer renderer;
+            const app::SurfacePtr frame = apptest::frameSurface(info, scale);
+            renderer.renderFrame(frame.get(), runtime.stage(), info, true);
+            app::Renderer everything;
+            const app::SurfacePtr image = everything.renderImage(runtime.stage(), info, scale);
+            EXPECT_EQ(apptest::countDifferentPixels(frame.get(), image.get()), 0)
+                << cover.what << " at scale " << scale;
+        }
+    }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 // tanmi2); frames that show no change are not counted. One process, so the figures compare.
 // Prints
 //   render CASE WIDTHxHEIGHT: full F ms, frame T ms
-// and the first frame of every screen reached (its load, set-up and full draw).
+// and the first frame of every screen reached (its load, set-up and full draw), with the
+// slowest split:
+//   first-frame SCREEN: T ms: parse P ms, set-up S ms, draw D ms
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -100,18 +102,42 @@ Case dragCase(const char* name, int lesson, const char* section, int hops, std::
             }};
 }
 
+struct FirstFrame {
+    double total = 0;
+    double draw = 0;
+    std::string screen;
+    std::string moduleText;
+};
+
+// The screen's module parsed again from its file form.
+double parseMs(const std::string& moduleText) {
+    constexpr int kRuns = 5;
+    const auto start = Clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        if (!rt::parseModule(moduleText).module) {
+            return 0;
+        }
+    }
+    return msSince(start) / kRuns;
+}
+
 // The first frame of a screen: its load, its set-up and its full draw, at 1440x1080, over the
-// screens each section's button opens and those its Next chain leads to.
+// screens each section's button opens and those its Next chain leads to. The slowest are split
+// into the parse of the screen's module (written back to its file form), its draw (a second
+// full redraw just after) and its set-up: the rest (the file read, the screen's code, text
+// layout, what the first draw measures besides).
 void measureFirstFrames() {
     constexpr int kLessons = 28;
     constexpr int kMaxHops = 16;
-    std::vector<double> times;
+    constexpr std::size_t kSlowest = 5;
+    std::vector<FirstFrame> frames;
     app::SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1440, 1080));
     for (int lesson = 1; lesson <= kLessons; ++lesson) {
         for (const char* section : {"a1", "a2", "a3", "a4"}) {
             apptest::ScreenPlay play(lesson, "", 0);
             app::Renderer renderer;
             renderer.renderFrame(target.get(), play.stage(), play.stageInfo(), true);  // warm
+            int hop = 0;
             const auto open = [&](const std::string& script) {
                 const rt::Clip* before = play.find("screen").get();
                 const auto start = Clock::now();
@@ -124,26 +150,39 @@ void measureFirstFrames() {
                 if (!now || now.get() == before) {
                     return false;
                 }
-                times.push_back(ms);
+                const auto drawStart = Clock::now();
+                renderer.renderFrame(target.get(), play.stage(), play.stageInfo(), true);
+                const double draw = msSince(drawStart);
+                frames.push_back({ms, draw,
+                                  "lesson " + std::to_string(lesson) + " " + section + " +" +
+                                      std::to_string(hop),
+                                  now->module() ? rt::writeModule(*now->module()) : ""});
                 return true;
             };
             if (!open(std::string("click menu/") + section + "\ntick")) {
                 continue;
             }
-            for (int hop = 0; hop < kMaxHops && play.find("screen/btnNext"); ++hop) {
+            for (hop = 1; hop <= kMaxHops && play.find("screen/btnNext"); ++hop) {
                 if (!open("click screen/btnNext\ntick")) {
                     break;
                 }
             }
         }
     }
-    if (times.empty()) {
+    if (frames.empty()) {
         std::fprintf(stderr, "first frames: no screen opened\n");
         return;
     }
-    std::sort(times.begin(), times.end());
+    std::sort(frames.begin(), frames.end(),
+              [](const FirstFrame& a, const FirstFrame& b) { return a.total < b.total; });
     std::printf("first-frame 1440x1080: %zu screens opened, median %.2f ms, max %.2f ms\n",
-                times.size(), times[times.size() / 2], times.back());
+                frames.size(), frames[frames.size() / 2].total, frames.back().total);
+    for (std::size_t i = 0; i < std::min(kSlowest, frames.size()); ++i) {
+        const FirstFrame& f = frames[frames.size() - 1 - i];
+        const double parse = parseMs(f.moduleText);
+        std::printf("first-frame %s: %.2f ms: parse %.2f ms, set-up %.2f ms, draw %.2f ms\n",
+                    f.screen.c_str(), f.total, parse, f.total - parse - f.draw, f.draw);
+    }
 }
 
 }  // namespace
