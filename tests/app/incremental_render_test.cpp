@@ -255,7 +255,7 @@ TEST(FullFrame, DrawingsUnderOpaqueRectanglesAreLeftOutWithoutChangingAPixel) {
         const rt::ModuleParseResult parsed = rt::parseModule(module);
         ASSERT_TRUE(parsed.module) << cover.what << ": " << parsed.error;
         rt::StageInfo info;
-        apptest::RecordingHost host;
+        testsupport::RecordingHost host;
         rt::NullSoundBackend sound;
         rt::Runtime runtime("/nonexistent", host, sound);
         runtime.setStageInfo(info);
