@@ -132,10 +132,11 @@ void measureFirstFrames() {
     constexpr std::size_t kSlowest = 5;
     std::vector<FirstFrame> frames;
     app::SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1440, 1080));
+    // One renderer for the whole run, as the launcher has: its fonts are loaded once.
+    app::Renderer renderer;
     for (int lesson = 1; lesson <= kLessons; ++lesson) {
         for (const char* section : {"a1", "a2", "a3", "a4"}) {
             apptest::ScreenPlay play(lesson, "", 0);
-            app::Renderer renderer;
             renderer.renderFrame(target.get(), play.stage(), play.stageInfo(), true);  // warm
             int hop = 0;
             const auto open = [&](const std::string& script) {
