@@ -360,17 +360,11 @@ std::optional<rt::Rect> shapeExtent(const rt::Shape& shape) {
 // the field's box. Hinting at the target's scale moves outlines by less than the pixel that
 // every drawn box is widened by.
 std::optional<rt::Rect> textExtent(const rt::TextField& field, const TextLayout& layout) {
-    if (!layout.layout) {
+    if (!layout.ink) {
         return std::nullopt;
     }
-    PangoRectangle ink;
-    pango_layout_get_extents(layout.layout.get(), &ink, nullptr);
-    if (ink.width <= 0 || ink.height <= 0) {
-        return std::nullopt;
-    }
-    const double unit = PANGO_SCALE;
-    return rt::Rect{field.box.x + layout.x + ink.x / unit, field.box.y + layout.y + ink.y / unit,
-                    ink.width / unit, ink.height / unit};
+    return rt::Rect{field.box.x + layout.ink->x, field.box.y + layout.ink->y, layout.ink->width,
+                    layout.ink->height};
 }
 
 // The clips that draw, in drawing order, with where their drawing may reach in the target.

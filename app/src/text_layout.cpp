@@ -13,13 +13,18 @@ constexpr std::size_t kMaxCachedLayouts = 4096;
 // whatever sans-serif font covers it.
 constexpr const char* kFamilies = "DejaVu Sans,WenQuanYi Zen Hei,sans-serif";
 
+// The cache key: the text and the raw bytes of what its layout depends on (looked up for every
+// text field of every frame, so nothing is formatted).
 std::string keyOf(const rt::TextField& f) {
-    std::string key = f.text;
-    key.push_back('\0');
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.3f|%d|%d|%.3f", f.size, f.bold ? 1 : 0,
-                  static_cast<int>(f.align), f.box.width);
-    key += buf;
+    const double size = f.size;
+    const double width = f.box.width;
+    const char flags[2] = {static_cast<char>(f.bold ? 1 : 0), static_cast<char>(f.align)};
+    std::string key;
+    key.reserve(f.text.size() + 1 + 2 * sizeof(double) + sizeof flags);
+    key.append(f.text).push_back('\0');
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    key.append(flags, sizeof flags);
     return key;
 }
 
@@ -117,6 +122,13 @@ TextLayout TextLayoutCache::build(const rt::TextField& field) {
             break;
     }
     out.y = kGutter;
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    if (ink.width > 0 && ink.height > 0) {
+        const double unit = PANGO_SCALE;
+        out.ink = rt::Rect{out.x + ink.x / unit, out.y + ink.y / unit, ink.width / unit,
+                           ink.height / unit};
+    }
     return out;
 }
 

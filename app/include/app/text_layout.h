@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,9 @@ struct TextLayout {
     GObjectPtr<PangoLayout> layout;  // null when there is nothing to draw
     double x = 0;                    // where the layout's top-left corner goes in the field
     double y = 0;
+    // The ink of its glyphs relative to the field's box origin, measured once when laid out;
+    // none when nothing is inked.
+    std::optional<rt::Rect> ink;
 
     // Draws the text with the current source, in the field's local coordinates.
     void draw(cairo_t* cr) const;
