@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "LessonPlay.h"
-#include "ScriptPlay.h"
 
 namespace lessontest {
 
