@@ -3,6 +3,7 @@
 // (a palette and the copies it makes) never turns a press and a release into a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +15,17 @@ namespace {
 
 class Hand : public OnTree<> {};
 
-// A point on the thing's border, above its word; and its word's centre.
+// A point on the thing's border, above its word; and the centre of its word (its text field).
 struct Spots {
     rt::Point border;
     rt::Point word;
 };
 Spots SpotsOf(const rt::Clip& thing) {
     const auto box = thing.bounds();
-    const rt::ClipPtr txt = thing.childByName("txt");
+    const auto& children = thing.children();
+    const auto label = std::find_if(children.begin(), children.end(),
+                                    [](const rt::ClipPtr& c) { return c->isTextField(); });
+    const rt::ClipPtr txt = label != children.end() ? *label : nullptr;
     const auto word = txt ? txt->bounds() : std::nullopt;
     EXPECT_TRUE(box && word) << thing.name() << " has no word to press on";
     if (!box || !word) {
@@ -99,6 +103,27 @@ TEST_F(Hand, APageButtonPressedOnItsWordAndReleasedOnItsRimTurnsThePage) {
         ASSERT_EQ(player.run(script.str()).status, volume8::Player::kOk);
         EXPECT_EQ(menu->currentFrame(), frame);
     }
+}
+
+// The check button takes its children out of pointer input while a feedback plays and gives
+// them the pointer again after it: still a press on its word and a release on its rim check.
+TEST_F(Hand, TheCheckButtonStaysOneThingAfterItsFeedback) {
+    LessonPlay play(1);
+    ASSERT_TRUE(play.Open("game3"));
+    const rt::ClipPtr check = play.Clip("btnCheck");
+    const auto feedbackAfterSplitPress = [&] {
+        const Spots s = SpotsOf(*check);
+        play.Run("press " + At(s.word) + "\nmove " + At(s.border) + "\nrelease " + At(s.border));
+        for (int tick = 0; tick < 300 && !check->mouseEnabled(); ++tick) {
+            play.Run("tick");
+        }
+        return std::count_if(play.Since().begin(), play.Since().end(), [](const std::string& l) {
+            return l.rfind("load: Volume8/Shared/Swfs/cuo", 0) == 0;
+        });
+    };
+    EXPECT_EQ(feedbackAfterSplitPress(), 1);
+    EXPECT_TRUE(check->mouseChildren()) << "the feedback gave its children the pointer again";
+    EXPECT_EQ(feedbackAfterSplitPress(), 2);
 }
 
 // A press on one palette item and a release on another, or on the copy it made (the press

@@ -165,9 +165,9 @@ end
 }
 
 // Who takes the pointer: a named thing takes it for all its parts, so a press on its word and
-// a release on its picture click it; a container leaves it to its children; decoration in a
-// container and every text field take none, so they never catch a press or a drop meant for
-// what lies below them.
+// a release on its picture click it; a container leaves it to its children; unnamed things
+// (decoration, parts) and every text field take none, so they never catch a press or a drop
+// meant for what lies below them.
 TEST(ArtgenTest, PointerInputGoesToWholeThingsAndPassesDecoration) {
     Result r = run(R"(symbol Picture
   circle 0 0 10 fill red
@@ -204,7 +204,7 @@ end
         {"root", 2, true, true},    // a panel of items: a container
         {"root", 3, true, true},    // an empty host that code fills
         {"root", 4, false, true},   // a title
-        {"Card", 0, true, true},    // a card's picture: the card takes the pointer for it
+        {"Card", 0, false, true},   // a card's picture: the card takes the pointer for it
         {"Card", 1, false, true},   // a card's word
         {"Panel", 0, false, true},  // a decoration in a panel
         {"Panel", 1, true, false},  // an item of the panel: one thing

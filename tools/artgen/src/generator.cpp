@@ -871,34 +871,20 @@ class Generator {
 
     // Who takes the pointer. A clip that holds named clips is a container: its children take
     // their own presses (a panel's items, a copy host's copies). Any other clip that draws is
-    // one thing: named, code clicks or drags it as a whole, so a press and a release anywhere
-    // on its drawing hit it and none of its parts. (Unnamed, it is decoration: see
-    // decorationTakesNoPointer.)
+    // one thing. Named, code clicks or drags it as a whole: a press and a release anywhere on
+    // its drawing hit it and none of its parts. Unnamed, it is decoration (a cover, a frame, a
+    // picture, a part of a thing) and takes no pointer input, so it never swallows a press or
+    // a drop meant for what lies below. As a part, its thing takes the pointer for it, also
+    // when code gives the thing's children the pointer again (the check button after its
+    // feedback): the thing's face lies below its parts.
     void setPointerInput(rt::Placement& p) {
-        if (isThing(p.symbol) && !p.name.empty()) {
-            p.mouseChildren = false;
-        }
-    }
-
-    bool isThing(const std::string& symbol) {
-        return !holdsNamedClip(symbol) && drawsAnything(symbol);
-    }
-
-    // In a container (a screen, a panel), an unnamed thing is decoration (a cover, a frame, a
-    // picture): it takes no pointer input, so it never swallows a press or a drop meant for
-    // what lies below. Inside a thing, the thing takes the pointer for all its parts.
-    void decorationTakesNoPointer(rt::SymbolData& d) {
-        const bool container =
-            std::any_of(d.children.begin(), d.children.end(), [&](const auto& c) {
-                return !c.symbol.empty() && (!c.name.empty() || holdsNamedClip(c.symbol));
-            });
-        if (!container) {
+        if (holdsNamedClip(p.symbol) || !drawsAnything(p.symbol)) {
             return;
         }
-        for (rt::Placement& c : d.children) {
-            if (c.name.empty() && !c.symbol.empty() && isThing(c.symbol)) {
-                c.mouseEnabled = false;
-            }
+        if (p.name.empty()) {
+            p.mouseEnabled = false;
+        } else {
+            p.mouseChildren = false;
         }
     }
 
@@ -1243,7 +1229,6 @@ class Generator {
             }
             d.children.push_back(std::move(p));
         }
-        decorationTakesNoPointer(d);
         return d;
     }
 
