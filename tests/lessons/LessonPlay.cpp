@@ -97,6 +97,16 @@ LessonPlay::LessonPlay(int lesson) : folder_("Volume8/lession" + std::to_string(
 }
 
 std::vector<std::string> LessonPlay::Run(const std::string& script) {
+    if (hand_) {
+        std::vector<std::string> lines;
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);) {
+            for (std::string& out : RunByHand(line)) {
+                lines.push_back(std::move(out));
+            }
+        }
+        return lines;
+    }
     auto result = player_->run(script);
     EXPECT_EQ(result.status, volume8::Player::kOk) << script << "\n" << Join(result.lines);
     since_.insert(since_.end(), result.lines.begin(), result.lines.end());
@@ -256,6 +266,7 @@ void Play(int lesson, const Scenario& scenario) {
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
     ReplayAfterRestart(play, scenario.steps, "", scenario.expected);
+    PlayByHand(lesson, scenario.module, scenario.steps, "", scenario.expected);
 }
 
 void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,
