@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LessonPlay.h"
+#include "ScreenModules.h"
 #include "app/renderer.h"
 #include "support/stage_scene.h"
 #include "system/shell.h"
@@ -25,20 +26,7 @@ namespace {
 
 using lessontest::Feedback;
 using lessontest::LessonPlay;
-
-// The screen modules of a lesson folder, in name order (the lesson menu is no screen).
-std::vector<std::string> ScreenModules(int lesson) {
-    std::vector<std::string> modules;
-    const std::filesystem::path folder = std::filesystem::path(LessonPlay::AssetDir()) /
-                                         ("Volume8/lession" + std::to_string(lesson));
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json" && entry.path().stem() != "caidan") {
-            modules.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(modules.begin(), modules.end());
-    return modules;
-}
+using screentest::ScreenModules;
 
 // A move the screen does not offer (no such clip, nothing drawn to press) is left out.
 void Try(LessonPlay& play, const std::string& command) {
