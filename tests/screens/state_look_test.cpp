@@ -1,6 +1,7 @@
 // What a screen's buttons and gates show says what they do: a standard button is drawn live
 // exactly when the screen wires it (an unwired one is drawn idle, grey and faded, from a symbol
-// named Idle...).
+// named Idle...), and a colour gate shows its second frame from the click that opens it for as
+// long as it stays open, a Restart included.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,29 @@ TEST_P(StateLook, StandardButtonsLookLiveExactlyWhenWired) {
             EXPECT_NE(wired, idle) << "lesson " << lesson << " " << module << ": " << name
                                    << (wired ? " is wired but" : " is unwired but not")
                                    << " drawn idle (" << button->symbolName() << ")";
+        }
+    }
+}
+
+TEST_P(StateLook, AColourGateLooksOpenOnceOpened) {
+    const int lesson = GetParam();
+    for (const std::string& module : ScreenModules(lesson)) {
+        LessonPlay play(lesson);
+        if (!play.Open(module) || !play.Clip("color0")) {
+            continue;
+        }
+        SCOPED_TRACE("lesson " + std::to_string(lesson) + " " + module);
+        const rt::ClipPtr gate = play.Clip("color0");
+        ASSERT_EQ(gate->totalFrames(), 2) << gate->symbolName() << " has no open look";
+        EXPECT_EQ(gate->currentFrame(), 1);
+        play.Run("click screen/color0\ntick");
+        EXPECT_EQ(gate->currentFrame(), 2);
+        play.Run("click screen/color0\ntick");
+        EXPECT_EQ(gate->currentFrame(), 2) << "a second click does not shut the gate";
+        if (play.Clip("btnRestart")->hasListener(rt::events::kClick)) {
+            play.Restart();
+            play.Run("tick");
+            EXPECT_EQ(gate->currentFrame(), 2) << "the gate stays open over a Restart";
         }
     }
 }
