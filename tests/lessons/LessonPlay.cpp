@@ -241,10 +241,13 @@ Snapshot LessonPlay::State() const {
         if (clip->name().empty()) {
             continue;
         }
+        // A colour gate shows whether it is open, and it stays open over Restart: its frame
+        // is not a state that Restart brings back.
+        const bool gate = clip->name() == "color0";
         snapshot.clips.push_back(clip->name() + " at " + Number(clip->x()) + "," +
                                  Number(clip->y()) + " turned " + Number(clip->rotation()) +
-                                 (clip->visible() ? " shown" : " hidden") + " frame " +
-                                 std::to_string(clip->currentFrame()));
+                                 (clip->visible() ? " shown" : " hidden") +
+                                 (gate ? "" : " frame " + std::to_string(clip->currentFrame())));
     }
     if (const rt::ClipPtr host = Clip("host")) {
         snapshot.copies = static_cast<int>(host->numChildren());
