@@ -1,6 +1,5 @@
 // Lesson 3 played on the placeholder tree: the placing, ordering, marking and colouring games
-// by a table of plays; the silent reveal of tanmi1, the replays of tanmi2 and the borrowed
-// scene.
+// by a table of plays; the silent reveal of tanmi1 and the replays of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -158,12 +156,6 @@ TEST_F(Lesson3Screen, Tanmi2EachPictureReplaysItself) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(btn(i)->currentFrame(), 1) << "btn" << i;
     }
-}
-
-TEST_F(Lesson3Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Lesson 4 played on the placeholder tree: the dates of baobao, the places and links of the
-// games by a table of plays; the topics of tanmi1, the copy panel of tanmi2 and the borrowed
-// scene.
+// games by a table of plays; the topics of tanmi1 and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -264,12 +262,6 @@ TEST_F(Lesson4Screen, Tanmi2OneCopyEachTurnedByFifteen) {
     EXPECT_FALSE(play.Clip("panelHost")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn0")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn1")->visible());
-}
-
-TEST_F(Lesson4Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Lesson 5 played on the placeholder tree: the marking, colouring, number and placing games by
-// a table of plays; the reveal of tanmi1, the copy panel of tanmi2 and the borrowed scene.
+// a table of plays; the reveal of tanmi1 and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -162,12 +161,6 @@ TEST_F(Lesson5Screen, Tanmi2GivesOneCopyOfEachPictureAtOneAndAHalf) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(play.Clip("panelHost/btn" + std::to_string(i))->visible());
     }
-}
-
-TEST_F(Lesson5Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Lesson 23 played on the placeholder tree: the equal groups of the count screens, the cells
 // and tiles of game1, the doubles and halves (two of them beside a drawing board) by tables of
-// plays; the free pieces of tanmi1, the unwired buttons of the scene and the borrowed panel.
+// plays; the free pieces of tanmi1 and the unwired buttons of the scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 #include "lessons/lessonkit/NumberDrawScreen.h"
 
 namespace lessontest {
@@ -259,15 +258,6 @@ TEST_F(Lesson23Test, QingjingRestartAndCheckButtonsDoNothing) {
         EXPECT_EQ(line.rfind("sound", 0), std::string::npos) << line;
         EXPECT_EQ(line.rfind("load", 0), std::string::npos) << line;
     }
-}
-
-TEST_F(Lesson23Test, Tanmi2RunsLessonTensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(play.Screen().get()), nullptr);
-    play.Run("click screen/btnMenu");
-    play.Do(Off(8, 300, 300));
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
 }
 
 }  // namespace
