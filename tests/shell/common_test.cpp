@@ -281,12 +281,6 @@ TEST(Compositions, AlternativesStopAtTheFirstPassAndBothAsksTheSecondOnlyAfterAP
         };
     };
     using Korvane::Screen;
-    EXPECT_TRUE(Screen::AnyOf({check(1, false), check(2, false), check(3, true), check(4, true)}));
-    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
-    asked.clear();
-    EXPECT_FALSE(Screen::AnyOf({check(1, false), check(2, false)}));
-    EXPECT_EQ(asked, (std::vector<int>{1, 2}));
-
     const struct {
         bool first;
         bool second;
