@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/renderer.h"
-#include "support/stage_scene.h"
+#include "support/StageScene.h"
 
 namespace {
 

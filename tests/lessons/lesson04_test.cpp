@@ -161,18 +161,18 @@ const ScriptScenario kPlays[] = {
     {"game6", "February before the box", {}, "click screen/btn1", kTryAgain},
 };
 
-class Lesson4 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
+class Lesson04 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
-TEST_P(Lesson4, Plays) {
+TEST_P(Lesson04, Plays) {
     Play(kLesson, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson4, ::testing::ValuesIn(kPlays),
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson04, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson4Screen : public Lesson4 {};
+class Lesson04Screen : public Lesson04 {};
 
-TEST_F(Lesson4Screen, Game5RelinkingRemovesTheFormerLine) {
+TEST_F(Lesson04Screen, Game5RelinkingRemovesTheFormerLine) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game5"));
     // Lines are unnamed clips the link mechanic adds to the screen.
@@ -196,7 +196,7 @@ TEST_F(Lesson4Screen, Game5RelinkingRemovesTheFormerLine) {
     EXPECT_EQ(unnamed(), art);
 }
 
-TEST_F(Lesson4Screen, Tanmi1TopicsWithTheirStepSounds) {
+TEST_F(Lesson04Screen, Tanmi1TopicsWithTheirStepSounds) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     const std::string sounds = play.Folder() + "Sounds/";
@@ -231,7 +231,7 @@ TEST_F(Lesson4Screen, Tanmi1TopicsWithTheirStepSounds) {
     shown(-1);
 }
 
-TEST_F(Lesson4Screen, Tanmi2OneCopyEachTurnedByFifteen) {
+TEST_F(Lesson04Screen, Tanmi2OneCopyEachTurnedByFifteen) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi2"));
     const rt::ClipPtr host = play.Clip("host");

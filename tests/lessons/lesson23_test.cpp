@@ -18,7 +18,7 @@ constexpr int kLesson = 23;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-class Lesson23Test : public OnTree<> {};
+class Lesson23Screen : public OnTree<> {};
 
 // Piece i into group groups[i] (-1: left at home).
 std::string Groups(const std::string& piece, const std::vector<int>& groups) {
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Lesson23Draw, ::testing::ValuesIn(kDrawPlays), 
     return TestName(Scenario{p.param.module, p.param.what, {}, {}});
 });
 
-TEST_F(Lesson23Test, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
+TEST_F(Lesson23Screen, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game5"));
     play.Run("click screen/mcColorBoard/btnC2\nclick screen/region/btnL3");
@@ -215,7 +215,7 @@ TEST_F(Lesson23Test, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
 
 // ---- game1: with the cells wrong the tiles are not examined
 
-TEST_F(Lesson23Test, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
+TEST_F(Lesson23Screen, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game1"));
     play.Do(kRowsOfTwo);
@@ -231,7 +231,7 @@ TEST_F(Lesson23Test, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
 
 // ---- tanmi1, qingjing, tanmi2
 
-TEST_F(Lesson23Test, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
+TEST_F(Lesson23Screen, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     EXPECT_EQ(play.Clip("btnRotate"), nullptr);
@@ -249,7 +249,7 @@ TEST_F(Lesson23Test, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
     EXPECT_EQ(piece->rotation(), 0);
 }
 
-TEST_F(Lesson23Test, QingjingRestartAndCheckButtonsDoNothing) {
+TEST_F(Lesson23Screen, QingjingRestartAndCheckButtonsDoNothing) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("qingjing"));
     play.Run("sounds-end");

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "player_fixture.h"
+#include "PlayerFixture.h"
 
-namespace volume8::player_test {
+namespace playertest {
 namespace {
 
 // Which clip should end up where.
@@ -86,4 +86,4 @@ TEST(PlayerDrag, RawPointerCommandsTakeStageCoordinates) {
 }
 
 }  // namespace
-}  // namespace volume8::player_test
+}  // namespace playertest

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
-using testing_rt::World;
+using runtimetest::World;
 using testsupport::ModuleBuilder;
 
 TEST(Clock, OneTickRunsItsStepsInOrder) {

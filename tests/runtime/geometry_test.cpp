@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ColorTransform;
-using testing_rt::World;
+using runtimetest::World;
 
 TEST(Geometry, TintAndColourTransforms) {
     struct Case {

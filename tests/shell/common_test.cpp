@@ -15,7 +15,7 @@
 #include "runtime/loader.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
-#include "support/recording_host.h"
+#include "support/RecordingHost.h"
 
 namespace shelltest {
 namespace {
