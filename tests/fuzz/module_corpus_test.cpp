@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module_check.h"
+#include "ModuleCheck.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         bool valid = false;
         std::string error;
-        std::string fault = fuzzcheck::checkModuleText(text.str(), valid, error);
+        std::string fault = fuzztest::checkModuleText(text.str(), valid, error);
         if (fault.empty() && valid) {
-            fault = fuzzcheck::exerciseModuleText(text.str());
+            fault = fuzztest::exerciseModuleText(text.str());
         }
         const std::string name = file.filename().string();
         if (fault.empty() && name.starts_with("valid_") && !valid) {

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "module_check.h"
+#include "ModuleCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bool valid = false;
     std::string error;
-    std::string fault = fuzzcheck::checkModuleText(
+    std::string fault = fuzztest::checkModuleText(
         std::string_view(reinterpret_cast<const char*>(data), size), valid, error);
     if (fault.empty() && valid) {
-        fault = fuzzcheck::exerciseModuleText(
+        fault = fuzztest::exerciseModuleText(
             std::string_view(reinterpret_cast<const char*>(data), size));
     }
     if (!fault.empty()) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzcheck {
+namespace fuzztest {
 
 // Parses `text`; when it is a valid module, writes it back and checks that the written text
 // parses to an equal module and writes the same again. Returns "" when all holds, else what broke.
@@ -17,4 +17,4 @@ std::string checkModuleText(std::string_view text, bool& valid, std::string& err
 // matters there, and the run would be slow). Returns "" when nothing broke, else what broke.
 std::string exerciseModuleText(std::string_view text);
 
-}  // namespace fuzzcheck
+}  // namespace fuzztest
