@@ -457,6 +457,8 @@ void setRgb(cairo_t* cr, rt::Rgb color) {
 
 Renderer::Renderer(Report report) : text_(std::move(report)) {}
 
+Renderer::Renderer(TextLayoutCache text) : text_(std::move(text)) {}
+
 void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -696,11 +698,14 @@ void paintBands(cairo_surface_t* target, SurfacePtr& band, const std::vector<Dam
     for (const Damage::Band& rows : bands) {
         const int count = rows.bottom - rows.top;
         if (!band || cairo_image_surface_get_width(band.get()) != width ||
-            cairo_image_surface_get_height(band.get()) < count) {
+            cairo_image_surface_get_height(band.get()) < count ||
+            cairo_image_surface_get_format(band.get()) != cairo_image_surface_get_format(target)) {
             // At least a quarter of the target, so that a change growing frame by frame does
             // not allocate anew every frame.
             const int grown = std::min(height, std::max(count, height / 4));
-            band.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
+            // In the target's own format, so that a band composites exactly as the target.
+            band.reset(
+                cairo_image_surface_create(cairo_image_surface_get_format(target), width, grown));
         }
         {
             ContextPtr bandCr(cairo_create(band.get()));

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <locale.h>
 #include <cstdio>
 
 namespace app {
@@ -151,6 +152,48 @@ void TextLayoutCache::reportMissingGlyphs(PangoLayout* layout) {
         }
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
+}
+
+TextWarmUp::TextWarmUp(std::vector<rt::TextField> fields) {
+    // What the thread would otherwise read from the process's locale, which SDL's keyboard
+    // set-up switches for a moment: Pango's default language is settled here, and the thread
+    // parses the font configuration in a copy of the locale of its own. (Declared without
+    // side effects, the call is kept by the volatile.)
+    PangoLanguage* volatile language = pango_language_get_default();
+    static_cast<void>(language);
+    locale_t locale = duplocale(LC_GLOBAL_LOCALE);
+    thread_ = std::jthread([this, locale, fields = std::move(fields)] {
+        if (locale != locale_t{}) {
+            uselocale(locale);
+        }
+        {
+            TextLayoutCache cache([this](const std::string& line) { reports_.push_back(line); });
+            for (const rt::TextField& field : fields) {
+                cache.layout(field);
+            }
+            cache_.emplace(std::move(cache));
+        }
+        if (locale != locale_t{}) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(locale);
+        }
+    });
+}
+
+TextLayoutCache TextWarmUp::take(const TextLayoutCache::Report& report) {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    for (const std::string& line : reports_) {
+        if (report) {
+            report(line);
+        }
+    }
+    reports_.clear();
+    TextLayoutCache cache = cache_ ? std::move(*cache_) : TextLayoutCache();
+    cache_.reset();
+    cache.setReport(report);
+    return cache;
 }
 
 }  // namespace app
