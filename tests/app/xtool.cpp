@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,9 @@ int usage() {
         "       app_xtool shot WINDOW|root OUT.png\n"
         "       app_xtool compare A.png B.png [TOLERANCE [MAX_BAD_FRACTION]]\n"
         "       app_xtool close WINDOW          (asks the window to close, as a WM would)\n"
-        "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory)\n",
+        "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory,\n"
+        "                                           stale pixels over an earlier window)\n"
+        "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n",
         stderr);
     return 2;
 }
@@ -85,19 +88,35 @@ app::SurfacePtr capture(Display* d, Window w) {
     if (XGetWindowAttributes(d, w, &attrs) == 0 || attrs.map_state != IsViewable) {
         return nullptr;
     }
-    XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(attrs.width),
-                              static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap);
+    // Only the part on the screen can be read (a window manager may place a window partly off
+    // it); the rest stays black.
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &rootX, &rootY, &child);
+    const int screenW = DisplayWidth(d, DefaultScreen(d));
+    const int screenH = DisplayHeight(d, DefaultScreen(d));
+    const int left = std::max(0, -rootX);
+    const int top = std::max(0, -rootY);
+    const int right = std::min(attrs.width, screenW - rootX);
+    const int bottom = std::min(attrs.height, screenH - rootY);
+    if (right <= left || bottom <= top) {
+        return nullptr;
+    }
+    XImage* image = XGetImage(d, w, left, top, static_cast<unsigned>(right - left),
+                              static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return nullptr;
     }
     app::SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, attrs.width, attrs.height));
     unsigned char* data = cairo_image_surface_get_data(out.get());
     const int stride = cairo_image_surface_get_stride(out.get());
-    for (int y = 0; y < attrs.height; ++y) {
+    std::memset(data, 0, static_cast<std::size_t>(stride) * attrs.height);
+    for (int y = top; y < bottom; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < attrs.width; ++x) {
-            const unsigned long px = XGetPixel(image, x, y);
+        for (int x = left; x < right; ++x) {
+            const unsigned long px = XGetPixel(image, x - left, y - top);
             const auto r = static_cast<std::uint32_t>((px & image->red_mask) >> 16);
             const auto g = static_cast<std::uint32_t>((px & image->green_mask) >> 8);
             const auto b = static_cast<std::uint32_t>(px & image->blue_mask);
@@ -109,7 +128,25 @@ app::SurfacePtr capture(Display* d, Window w) {
     return out;
 }
 
-// A frame has been presented once most of the window is no longer the initial black.
+// The colour of the window that `startup` puts on the screen before the program starts: in the
+// program's window it is a stale pixel.
+constexpr std::uint32_t kCoverColor = 0xFF0000;
+
+bool anyStale(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s);
+    const int h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; y += 7) {
+        for (int x = 0; x < w; x += 7) {
+            if ((apptest::pixelAt(s, x, y) & 0xFFFFFF) == kCoverColor) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A frame has been presented once most of the window is no longer the initial black (nor
+// stale pixels).
 bool showsFrame(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s);
     const int h = cairo_image_surface_get_height(s);
@@ -118,19 +155,22 @@ bool showsFrame(cairo_surface_t* s) {
     for (int y = 0; y < h; y += 7) {
         for (int x = 0; x < w; x += 7) {
             ++seen;
-            lit += (apptest::pixelAt(s, x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+            const std::uint32_t rgb = apptest::pixelAt(s, x, y) & 0xFFFFFF;
+            lit += rgb != 0 && rgb != kCoverColor ? 1 : 0;
         }
     }
     return seen > 0 && lit * 2 > seen;
 }
 
-std::optional<Window> windowOf(Display* d, unsigned long pid) {
-    Window root = DefaultRootWindow(d);
-    Window parent = 0;
+// The process's viewable window among `parent`'s descendants (a window manager puts a frame of
+// its own around it).
+std::optional<Window> windowUnder(Display* d, Window parent, unsigned long pid, int depth) {
+    Window root = 0;
+    Window up = 0;
     Window* children = nullptr;
     unsigned int n = 0;
     std::optional<Window> found;
-    if (XQueryTree(d, root, &root, &parent, &children, &n) != 0) {
+    if (XQueryTree(d, parent, &root, &up, &children, &n) != 0) {
         for (unsigned int i = 0; i < n && !found; ++i) {
             if (pidOf(d, children[i]) == pid) {
                 XWindowAttributes attrs;
@@ -138,6 +178,8 @@ std::optional<Window> windowOf(Display* d, unsigned long pid) {
                     attrs.map_state == IsViewable) {
                     found = children[i];
                 }
+            } else if (depth > 0) {
+                found = windowUnder(d, children[i], pid, depth - 1);
             }
         }
         XFree(children);
@@ -145,14 +187,22 @@ std::optional<Window> windowOf(Display* d, unsigned long pid) {
     return found;
 }
 
+std::optional<Window> windowOf(Display* d, unsigned long pid) {
+    return windowUnder(d, DefaultRootWindow(d), pid, 2);
+}
+
 // Polls until the process's window shows a frame; the window, or nullopt after the timeout.
+// `staleLooks` counts the looks at the window that found stale pixels.
 std::optional<Window> waitForFrame(Display* d, unsigned long pid, double timeoutMs,
-                                   Clock::time_point t0) {
+                                   Clock::time_point t0, int* staleLooks = nullptr) {
     while (msSince(t0) < timeoutMs) {
         if (auto w = windowOf(d, pid)) {
             app::SurfacePtr shot = capture(d, *w);
             if (shot && showsFrame(shot.get())) {
                 return w;
+            }
+            if (shot && staleLooks != nullptr && anyStale(shot.get())) {
+                ++*staleLooks;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -238,13 +288,25 @@ int startup(char** argv) {
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
+    // An earlier window, all red, where the program's window will show: whatever of it the
+    // program's window shows before its first frame is stale.
+    const int screen = DefaultScreen(display.d);
+    const Window cover = XCreateSimpleWindow(
+        display.d, DefaultRootWindow(display.d), 0, 0,
+        static_cast<unsigned>(DisplayWidth(display.d, screen)),
+        static_cast<unsigned>(DisplayHeight(display.d, screen)), 0, 0, kCoverColor);
+    XMapRaised(display.d, cover);
+    XSync(display.d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // placed by a window manager
+    int staleLooks = 0;
     const Clock::time_point t0 = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execv(argv[2], argv + 2);
         _exit(127);
     }
-    const auto window = waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, t0);
+    const auto window =
+        waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, t0, &staleLooks);
     const double firstFrame = msSince(t0);
     if (!window) {
         kill(pid, SIGTERM);
@@ -258,11 +320,44 @@ int startup(char** argv) {
     sendClose(display.d, *window);
     int status = 0;
     waitpid(pid, &status, 0);
+    XDestroyWindow(display.d, cover);
+    XSync(display.d, False);
     std::printf(
         "first frame after %.1f ms; VmRSS %ld kB at the first frame, %ld kB 1 s later; "
-        "exit status %d\n",
-        firstFrame, rssAtFrame, rssLater, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        "stale looks %d; exit status %d\n",
+        firstFrame, rssAtFrame, rssLater, staleLooks, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+// Waits until a window manager has announced itself on the root window.
+int waitForWindowManager(double timeoutMs) {
+    Display_ display;
+    if (display.d == nullptr) {
+        std::fputs("app_xtool: no X display\n", stderr);
+        return 1;
+    }
+    const Atom check = XInternAtom(display.d, "_NET_SUPPORTING_WM_CHECK", False);
+    const Clock::time_point t0 = Clock::now();
+    while (msSince(t0) < timeoutMs) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool found =
+            XGetWindowProperty(display.d, DefaultRootWindow(display.d), check, 0, 1, False,
+                               XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            count == 1;
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (found) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fputs("app_xtool: no window manager\n", stderr);
+    return 1;
 }
 
 }  // namespace
@@ -283,6 +378,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "startup" && argc >= 3) {
         return startup(argv);
+    }
+    if (cmd == "wm" && argc == 3) {
+        return waitForWindowManager(std::atof(argv[2]));
     }
     if (((cmd == "find" || cmd == "shot") && argc == 4) || (cmd == "close" && argc == 3)) {
         Display_ display;

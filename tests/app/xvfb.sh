@@ -1,9 +1,11 @@
 # Sourced by the scripts that need an X server of their own.
 
-# start_xvfb DIR: starts an Xvfb on a free display, sets xvfb_pid and exports DISPLAY; Xvfb writes
-# the display's number to DIR/display once it accepts connections.
+# start_xvfb DIR [WIDTHxHEIGHT]: starts an Xvfb on a free display (1920x1080 unless told), sets
+# xvfb_pid and exports DISPLAY; Xvfb writes the display's number to DIR/display once it accepts
+# connections.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  rm -f "$1/display"
+  Xvfb -displayfd 3 -screen 0 "${2:-1920x1080}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s "$1/display" ]] && break
