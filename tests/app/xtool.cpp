@@ -4,12 +4,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/letterbox.h"
 #include "app/renderer.h"
+#include "support/screen_play.h"
 #include "support/stage_scene.h"
 
 namespace {
@@ -41,7 +46,9 @@ int usage() {
         "       app_xtool close WINDOW          (asks the window to close, as a WM would)\n"
         "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory,\n"
         "                                           stale pixels over an earlier window)\n"
-        "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n",
+        "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n"
+        "       app_xtool drag [XSERVER_PID] -- PROGRAM ARGS...  (the CPU time of a drag's\n"
+        "                                        frames in the launcher, and in the X server)\n",
         stderr);
     return 2;
 }
@@ -329,6 +336,152 @@ int startup(char** argv) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
 
+// The CPU time a process has used so far, all its threads, in ms.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') {
+                continue;
+            }
+            std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (in >> onCpu) {
+                ns += onCpu;
+            }
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
+}
+
+// Presses, moves and releases the pointer as a hand does, through the X server's test input.
+struct Pointer {
+    Display* d;
+    int originX = 0;  // the stage's top-left corner on the screen
+    int originY = 0;
+    app::Letterbox box;
+
+    void moveTo(double stageX, double stageY) const {
+        XTestFakeMotionEvent(
+            d, DefaultScreen(d), originX + static_cast<int>(std::lround(stageX * box.scaleX)),
+            originY + static_cast<int>(std::lround(stageY * box.scaleY)), CurrentTime);
+        XFlush(d);
+    }
+    void button(bool down) const {
+        XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
+        XFlush(d);
+    }
+    void click(double stageX, double stageY) const {
+        moveTo(stageX, stageY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        button(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        button(false);
+    }
+};
+
+std::pair<double, double> centreOf(const apptest::ScreenPlay& play, const std::string& path) {
+    double x = 0;
+    double y = 0;
+    std::sscanf(play.centre(path).c_str(), "%lf %lf", &x, &y);
+    return {x, y};
+}
+
+// The launcher as a child uses it: the opening panel closed, lesson 14's games opened, then a
+// tile dragged to and fro for 96 frames at the stage's frame rate. Prints the CPU time the
+// launcher (and the X server, when its pid is given) spent over the drag, per frame.
+int drag(int argc, char** argv) {
+    int at = 2;
+    pid_t server = 0;
+    if (at < argc && std::strcmp(argv[at], "--") != 0) {
+        server = static_cast<pid_t>(std::atol(argv[at++]));
+    }
+    if (at >= argc || std::strcmp(argv[at], "--") != 0 || at + 1 >= argc) {
+        return usage();
+    }
+    char** program = argv + at + 1;
+    Display_ display;
+    if (display.d == nullptr) {
+        std::fputs("app_xtool: no X display\n", stderr);
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const apptest::ScreenPlay menu(14, "");
+    const apptest::ScreenPlay game(14, "a3");
+    if (!menu.find("menu/a3") || !game.find("screen/btn0")) {
+        std::fputs("app_xtool: lesson 14's games did not open headless\n", stderr);
+        return 1;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(program[0], program);
+        _exit(127);
+    }
+    const auto window =
+        waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, Clock::now());
+    if (!window) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        std::fputs("app_xtool: no frame within 20 s\n", stderr);
+        return 1;
+    }
+    XWindowAttributes attrs;
+    XGetWindowAttributes(display.d, *window, &attrs);
+    Pointer pointer{display.d, 0, 0, {}};
+    const rt::StageInfo& info = game.stageInfo();
+    pointer.box = app::Letterbox::fit(attrs.width, attrs.height, info.width, info.height);
+    Window child = 0;
+    XTranslateCoordinates(
+        display.d, *window, DefaultRootWindow(display.d), static_cast<int>(pointer.box.offsetX),
+        static_cast<int>(pointer.box.offsetY), &pointer.originX, &pointer.originY, &child);
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+    for (const char* path : {"shell/mcIntro2/btn", "shell/btnPage0", "shell/btn13", "menu/a3"}) {
+        const auto [x, y] = centreOf(menu, path);
+        pointer.click(x, y);
+        settle();
+    }
+    const auto [x0, y0] = centreOf(game, "screen/btn0");
+    pointer.moveTo(x0, y0);
+    settle();
+    pointer.button(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    constexpr int kFrames = 96;
+    const double period = 1000.0 / info.frameRate;
+    const double launcherBefore = cpuMs(pid);
+    const double serverBefore = server != 0 ? cpuMs(server) : 0;
+    const Clock::time_point t0 = Clock::now();
+    double x = x0;
+    double y = y0;
+    for (int i = 0; i < kFrames; ++i) {
+        // To and fro, 6 and 5 stage pixels a frame, as the frame benchmark's drag.
+        const double sign = (i / 16) % 2 == 0 ? 1 : -1;
+        x += 6 * sign;
+        y -= 5 * sign;
+        pointer.moveTo(x, y);
+        std::this_thread::sleep_until(
+            t0 + std::chrono::duration_cast<Clock::duration>(
+                     std::chrono::duration<double, std::milli>(period * (i + 1))));
+    }
+    const double wall = msSince(t0);
+    const double launcher = cpuMs(pid) - launcherBefore;
+    const double xserver = server != 0 ? cpuMs(server) - serverBefore : 0;
+    pointer.button(false);
+    settle();
+    sendClose(display.d, *window);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double frames = wall / period;
+    std::printf(
+        "drag %dx%d: %.0f frames in %.0f ms; launcher CPU %.3f ms a frame, X server %.3f ms a "
+        "frame; exit status %d\n",
+        attrs.width, attrs.height, frames, wall, launcher / frames, xserver / frames,
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
 // Waits until a window manager has announced itself on the root window.
 int waitForWindowManager(double timeoutMs) {
     Display_ display;
@@ -378,6 +531,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "startup" && argc >= 3) {
         return startup(argv);
+    }
+    if (cmd == "drag" && argc >= 4) {
+        return drag(argc, argv);
     }
     if (cmd == "wm" && argc == 3) {
         return waitForWindowManager(std::atof(argv[2]));
