@@ -90,7 +90,9 @@ std::optional<unsigned long> pidOf(Display* d, Window w) {
 }
 
 // The screenshot of a mapped window as an image (black where it is not drawn).
-app::SurfacePtr capture(Display* d, Window w) {
+// `bandRows` > 0 reads only that many rows across the middle of what is on the screen, and
+// returns them alone: a look that does not cost the time of reading a whole 4K window.
+app::SurfacePtr capture(Display* d, Window w, int bandRows = 0) {
     XWindowAttributes attrs;
     if (XGetWindowAttributes(d, w, &attrs) == 0 || attrs.map_state != IsViewable) {
         return nullptr;
@@ -104,9 +106,13 @@ app::SurfacePtr capture(Display* d, Window w) {
     const int screenW = DisplayWidth(d, DefaultScreen(d));
     const int screenH = DisplayHeight(d, DefaultScreen(d));
     const int left = std::max(0, -rootX);
-    const int top = std::max(0, -rootY);
+    int top = std::max(0, -rootY);
     const int right = std::min(attrs.width, screenW - rootX);
-    const int bottom = std::min(attrs.height, screenH - rootY);
+    int bottom = std::min(attrs.height, screenH - rootY);
+    if (bandRows > 0 && bottom - top > bandRows) {
+        top = (top + bottom - bandRows) / 2;
+        bottom = top + bandRows;
+    }
     if (right <= left || bottom <= top) {
         return nullptr;
     }
@@ -115,13 +121,15 @@ app::SurfacePtr capture(Display* d, Window w) {
     if (image == nullptr) {
         return nullptr;
     }
-    app::SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, attrs.width, attrs.height));
+    const int firstRow = bandRows > 0 ? top : 0;
+    const int rows = bandRows > 0 ? bottom - top : attrs.height;
+    app::SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, attrs.width, rows));
     unsigned char* data = cairo_image_surface_get_data(out.get());
     const int stride = cairo_image_surface_get_stride(out.get());
-    std::memset(data, 0, static_cast<std::size_t>(stride) * attrs.height);
+    std::memset(data, 0, static_cast<std::size_t>(stride) * rows);
     for (int y = top; y < bottom; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(y - firstRow) * stride);
         for (int x = left; x < right; ++x) {
             const unsigned long px = XGetPixel(image, x - left, y - top);
             const auto r = static_cast<std::uint32_t>((px & image->red_mask) >> 16);
@@ -152,8 +160,11 @@ bool anyStale(cairo_surface_t* s) {
     return false;
 }
 
-// A frame has been presented once most of the window is no longer the initial black (nor
-// stale pixels).
+// The rows across the middle of a window that a look for its first frame reads.
+constexpr int kLookRows = 64;
+
+// A frame has been presented once most of the window (or of the rows read) is no longer the
+// initial black (nor stale pixels).
 bool showsFrame(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s);
     const int h = cairo_image_surface_get_height(s);
@@ -204,7 +215,7 @@ std::optional<Window> waitForFrame(Display* d, unsigned long pid, double timeout
                                    Clock::time_point t0, int* staleLooks = nullptr) {
     while (msSince(t0) < timeoutMs) {
         if (auto w = windowOf(d, pid)) {
-            app::SurfacePtr shot = capture(d, *w);
+            app::SurfacePtr shot = capture(d, *w, kLookRows);
             if (shot && showsFrame(shot.get())) {
                 return w;
             }
