@@ -3,6 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <locale.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 
 namespace app {
@@ -161,6 +164,11 @@ TextWarmUp::TextWarmUp(std::vector<rt::TextField> fields) {
     // side effects, the call is kept by the volatile.)
     PangoLanguage* volatile language = pango_language_get_default();
     static_cast<void>(language);
+#if defined(__GLIBC__)
+    // What the thread allocates lives on in the cache: in the program's one malloc arena, not in
+    // an arena of the thread's own whose free pages would stay with it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     locale_t locale = duplocale(LC_GLOBAL_LOCALE);
     thread_ = std::jthread([this, locale, fields = std::move(fields)] {
         if (locale != locale_t{}) {
