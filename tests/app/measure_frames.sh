@@ -19,13 +19,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 command -v openbox >/dev/null || { echo "no openbox: install it with scripts/setup" >&2; exit 1; }
 
 work=$(mktemp -d)
-xvfb_pid= wm_pid=
-stop_display() {
-  if [[ -n "$wm_pid" ]]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  wm_pid= xvfb_pid=
-}
-trap 'stop_display; rm -rf "$work"' EXIT
+trap 'stop_xvfb_and_openbox; rm -rf "$work"' EXIT
 
 # name|mode|command (the launchers read the build's tree: the headless player finds the clips
 # there).
@@ -34,16 +28,12 @@ if [[ -n "${BASELINE:-}" ]]; then
   programs+=("baseline|window|$BASELINE --windowed --assets $build/assets" "baseline|full|$BASELINE --assets $build/assets")
 fi
 
-median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 launcher_of() { sed -n 's/.*launcher CPU \([0-9.]*\) ms a frame.*/\1/p' "$1" | median; }
 server_of() { sed -n 's/.*X server \([0-9.]*\) ms a frame.*/\1/p' "$1" | median; }
 total_of() { sed -n 's/.*launcher CPU \([0-9.]*\) ms a frame, X server \([0-9.]*\) ms.*/\1 \2/p' "$1" | awk '{print $1 + $2}' | median; }
 
 for size in $sizes; do
-  start_xvfb "$work" "$size"
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  "$xtool" wm 10000
+  start_xvfb_and_openbox "$work" "$size" "$xtool"
   for _ in $(seq "$rounds"); do
     for p in "${programs[@]}"; do
       IFS='|' read -r name mode command <<<"$p"
@@ -52,7 +42,7 @@ for size in $sizes; do
         echo "$name $mode at $size: no drag" >&2
     done
   done
-  stop_display
+  stop_xvfb_and_openbox
 
   printf '\n%s under openbox: a drag frame in lesson 14 game1, CPU ms, median of %s drags\n' "$size" "$rounds"
   printf '%-9s %-6s %10s %10s %10s %12s\n' program mode launcher "X server" total "vs baseline"

@@ -23,13 +23,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 command -v openbox >/dev/null || { echo "no openbox: install it with scripts/setup" >&2; exit 1; }
 
 work=$(mktemp -d)
-xvfb_pid= wm_pid=
-stop_display() {
-  if [[ -n "$wm_pid" ]]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  wm_pid= xvfb_pid=
-}
-trap 'stop_display; rm -rf "$work"' EXIT
+trap 'stop_xvfb_and_openbox; rm -rf "$work"' EXIT
 
 # name|mode|command; mode is "window" or "full".
 programs=()
@@ -45,19 +39,15 @@ else
   echo "no $tuxmath: install it with scripts/setup to compare" >&2
 fi
 
-median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b}'; }
-# field FILE: the medians of the first frame (ms) and of VmRSS (kB), and the starts with stale
+# frame_of, rss_of, stale_of FILE: the medians of the first frame (ms) and of VmRSS (kB), and the starts with stale
 # pixels out of all.
 frame_of() { sed -n 's/^first frame after \([0-9.]*\) ms.*/\1/p' "$1" | median; }
 rss_of() { sed -n 's/.*VmRSS \([0-9]*\) kB at the first frame.*/\1/p' "$1" | median; }
 stale_of() { awk '/stale looks/ {n++; for (i = 1; i <= NF; i++) if ($i == "looks" && $(i + 1) + 0 > 0) s++} END {printf "%d/%d", s, n}' "$1"; }
 
 for size in $sizes; do
-  start_xvfb "$work" "$size"
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  "$xtool" wm 10000
+  start_xvfb_and_openbox "$work" "$size" "$xtool"
   for _ in $(seq "$rounds"); do
     for p in "${programs[@]}"; do
       IFS='|' read -r name mode command <<<"$p"
@@ -66,7 +56,7 @@ for size in $sizes; do
         echo "$name $mode at $size: no frame" >&2
     done
   done
-  stop_display
+  stop_xvfb_and_openbox
 
   printf '\n%s under openbox, median of %s starts (ratios: to the floor in the same mode; full/win: to the same program windowed)\n' "$size" "$rounds"
   printf '%-9s %-6s %9s %7s %10s %7s %8s %6s\n' program mode "frame ms" floor "VmRSS kB" floor full/win stale

@@ -28,3 +28,21 @@ start_xvfb_with_scratch() {
   trap cleanup_xvfb_and_scratch EXIT
   start_xvfb "$work"
 }
+
+# For the measurements: start_xvfb_and_openbox DIR SIZE XTOOL starts an Xvfb of that size and
+# an openbox on it (wm_pid), and returns once the window manager is up; stop_xvfb_and_openbox
+# ends both.
+start_xvfb_and_openbox() {
+  start_xvfb "$1" "$2"
+  openbox >"$1/openbox.log" 2>&1 &
+  wm_pid=$!
+  "$3" wm 10000
+}
+stop_xvfb_and_openbox() {
+  if [[ -n "${wm_pid:-}" ]]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  if [[ -n "${xvfb_pid:-}" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  wm_pid= xvfb_pid=
+}
+
+# The median of the numbers on standard input, or "-" for none.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
