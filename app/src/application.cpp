@@ -143,6 +143,7 @@ rt::Point Application::toStage(int windowX, int windowY) const {
     return Letterbox::fit(w, h, stageInfo_.width, stageInfo_.height).toStage(windowX, windowY);
 }
 
+namespace {
 // Where a window surface's pixels are cairo's own format, the stage is drawn straight into it.
 std::optional<cairo_format_t> cairoFormatOf(const SDL_Surface& surface) {
     if (SDL_MUSTLOCK(&surface) || surface.pixels == nullptr) {
@@ -157,6 +158,7 @@ std::optional<cairo_format_t> cairoFormatOf(const SDL_Surface& surface) {
             return std::nullopt;
     }
 }
+}  // namespace
 
 void Application::placeFrame(SDL_Surface* windowSurface, const Letterbox& box) {
     frame_.reset();
