@@ -698,14 +698,11 @@ void paintBands(cairo_surface_t* target, SurfacePtr& band, const std::vector<Dam
     for (const Damage::Band& rows : bands) {
         const int count = rows.bottom - rows.top;
         if (!band || cairo_image_surface_get_width(band.get()) != width ||
-            cairo_image_surface_get_height(band.get()) < count ||
-            cairo_image_surface_get_format(band.get()) != cairo_image_surface_get_format(target)) {
+            cairo_image_surface_get_height(band.get()) < count) {
             // At least a quarter of the target, so that a change growing frame by frame does
             // not allocate anew every frame.
             const int grown = std::min(height, std::max(count, height / 4));
-            // In the target's own format, so that a band composites exactly as the target.
-            band.reset(
-                cairo_image_surface_create(cairo_image_surface_get_format(target), width, grown));
+            band.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
         }
         {
             ContextPtr bandCr(cairo_create(band.get()));
