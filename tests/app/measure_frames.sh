@@ -34,14 +34,7 @@ total_of() { sed -n 's/.*launcher CPU \([0-9.]*\) ms a frame, X server \([0-9.]*
 
 for size in $sizes; do
   start_xvfb_and_openbox "$work" "$size" "$xtool"
-  for _ in $(seq "$rounds"); do
-    for p in "${programs[@]}"; do
-      IFS='|' read -r name mode command <<<"$p"
-      read -r -a cmd <<<"$command"
-      "$xtool" drag "$xvfb_pid" -- "${cmd[@]}" 2>/dev/null >>"$work/$size-$name-$mode" ||
-        echo "$name $mode at $size: no drag" >&2
-    done
-  done
+  take_turns "$rounds" "$work/$size" "$xtool" drag "$xvfb_pid" --
   stop_xvfb_and_openbox
 
   printf '\n%s under openbox: a drag frame in lesson 14 game1, CPU ms, median of %s drags\n' "$size" "$rounds"

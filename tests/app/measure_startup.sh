@@ -48,14 +48,7 @@ stale_of() { awk '/stale looks/ {n++; for (i = 1; i <= NF; i++) if ($i == "looks
 
 for size in $sizes; do
   start_xvfb_and_openbox "$work" "$size" "$xtool"
-  for _ in $(seq "$rounds"); do
-    for p in "${programs[@]}"; do
-      IFS='|' read -r name mode command <<<"$p"
-      read -r -a cmd <<<"$command"
-      "$xtool" startup "${cmd[@]}" 2>/dev/null >>"$work/$size-$name-$mode" ||
-        echo "$name $mode at $size: no frame" >&2
-    done
-  done
+  take_turns "$rounds" "$work/$size" "$xtool" startup
   stop_xvfb_and_openbox
 
   printf '\n%s under openbox, median of %s starts (ratios: to the floor in the same mode; full/win: to the same program windowed)\n' "$size" "$rounds"

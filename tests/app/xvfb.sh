@@ -46,3 +46,19 @@ stop_xvfb_and_openbox() {
 
 # The median of the numbers on standard input, or "-" for none.
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# take_turns ROUNDS PREFIX XTOOL_ARGS...: ROUNDS rounds over "${programs[@]}" (NAME|MODE|COMMAND),
+# each running XTOOL_ARGS (the xtool and its command) followed by COMMAND, and adding what it
+# prints to PREFIX-NAME-MODE.
+take_turns() {
+  local rounds=$1 prefix=$2 p name mode command cmd
+  shift 2
+  local args=("$@")
+  for _ in $(seq "$rounds"); do
+    for p in "${programs[@]}"; do
+      IFS='|' read -r name mode command <<<"$p"
+      read -r -a cmd <<<"$command"
+      "${args[@]}" "${cmd[@]}" 2>/dev/null >>"$prefix-$name-$mode" || echo "$name $mode: no figure" >&2
+    done
+  done
+}
