@@ -1,12 +1,19 @@
 #include "app/application.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/frame_clock.h"
 #include "app/mixer_sound.h"
 #include "app/renderer.h"
+#include "app/text_layout.h"
+#include "app/window_background.h"
 #include "system/classes.h"
 #include "system/shell.h"
 
@@ -19,6 +26,39 @@ double nowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+// Settings that spare SDL's video set-up work this launcher has no use for. Set before any
+// other thread runs: the environment is changed.
+void spareNeedlessVideoSetUp() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "volume8");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL connects to the session's D-Bus (screen saver, input methods). A session without a
+    // bus address would have libdbus fork dbus-launch to start a bus of its own, which serves
+    // nothing the session has: the bus is looked for only where the session keeps it.
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+        const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+        const std::string dir = runtimeDir != nullptr && *runtimeDir != '\0'
+                                    ? std::string(runtimeDir)
+                                    : "/run/user/" + std::to_string(getuid());
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir + "/bus").c_str(), 1);
+    }
+    // Nothing is typed into the launcher: no X input method server is asked for an input
+    // context (keys still come, and compose with the local method).
+    setenv("XMODIFIERS", "@im=none", 1);
+}
+
+// The text fields of a module, so that their fonts are ready before the first frame.
+std::vector<rt::TextField> textFieldsOf(const rt::ModuleData& module) {
+    std::vector<rt::TextField> fields;
+    for (const auto& [name, symbol] : module.symbols) {
+        for (const rt::Placement& placement : symbol.children) {
+            if (placement.text) {
+                fields.push_back(*placement.text);
+            }
+        }
+    }
+    return fields;
+}
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {}
@@ -29,6 +69,7 @@ Application::~Application() {
     renderer_.reset();
     sound_.reset();
     texture_.reset();
+    frame_.reset();  // it may be a view of the window surface's pixels
     sdlRenderer_.reset();
     window_.reset();
     if (videoUp_) {
@@ -102,28 +143,119 @@ rt::Point Application::toStage(int windowX, int windowY) const {
     return Letterbox::fit(w, h, stageInfo_.width, stageInfo_.height).toStage(windowX, windowY);
 }
 
-void Application::drawFrame(bool force) {
-    int outW = 0;
-    int outH = 0;
-    SDL_Surface* windowSurface = nullptr;
-    if (sdlRenderer_) {
-        if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &outW, &outH) != 0) {
-            return;
-        }
-    } else {
-        windowSurface = SDL_GetWindowSurface(window_.get());
-        if (windowSurface == nullptr) {
-            report(std::string("cannot draw into the window: ") + SDL_GetError());
-            return;
-        }
-        outW = windowSurface->w;
-        outH = windowSurface->h;
+namespace {
+// Where a window surface's pixels are cairo's own format, the stage is drawn straight into it.
+std::optional<cairo_format_t> cairoFormatOf(const SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface) || surface.pixels == nullptr) {
+        return std::nullopt;
     }
-    if (outW <= 0 || outH <= 0) {
+    switch (surface.format->format) {
+        case SDL_PIXELFORMAT_RGB888:  // 32 bits a pixel, the top byte unused
+            return CAIRO_FORMAT_RGB24;
+        case SDL_PIXELFORMAT_ARGB8888:
+            return CAIRO_FORMAT_ARGB32;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+void Application::placeFrame(SDL_Surface* windowSurface, const Letterbox& box) {
+    frame_.reset();
+    frameInWindow_ = false;
+    if (const auto format = cairoFormatOf(*windowSurface)) {
+        auto* origin = static_cast<unsigned char*>(windowSurface->pixels) +
+                       static_cast<std::ptrdiff_t>(box.offsetY) * windowSurface->pitch +
+                       static_cast<std::ptrdiff_t>(box.offsetX) * 4;
+        frame_.reset(cairo_image_surface_create_for_data(origin, *format, box.width, box.height,
+                                                         windowSurface->pitch));
+        frameInWindow_ = cairo_surface_status(frame_.get()) == CAIRO_STATUS_SUCCESS;
+    }
+    if (!frameInWindow_) {
+        frame_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height));
+    }
+    frameSurface_ = windowSurface;
+    frameWidth_ = windowSurface->w;
+    frameHeight_ = windowSurface->h;
+}
+
+bool Application::copyToWindow(SDL_Surface* windowSurface, const Letterbox& box,
+                               const FrameDamage& damage) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(frame_.get()), box.width, box.height, 32,
+        cairo_image_surface_get_stride(frame_.get()), SDL_PIXELFORMAT_ARGB8888);
+    if (frame == nullptr) {
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    for (const PixelRect& r : damage.rects) {
+        SDL_Rect src{r.x, r.y, r.width, r.height};
+        SDL_Rect dst{static_cast<int>(box.offsetX) + r.x, static_cast<int>(box.offsetY) + r.y,
+                     r.width, r.height};
+        SDL_BlitSurface(frame, &src, windowSurface, &dst);
+    }
+    SDL_FreeSurface(frame);
+    return true;
+}
+
+void Application::fillBars(SDL_Surface* windowSurface, const Letterbox& box) {
+    const Uint32 black = SDL_MapRGB(windowSurface->format, 0, 0, 0);
+    for (const PixelRect& bar : box.bars(windowSurface->w, windowSurface->h)) {
+        const SDL_Rect r{bar.x, bar.y, bar.width, bar.height};
+        SDL_FillRect(windowSurface, &r, black);
+    }
+}
+
+void Application::drawIntoWindowSurface(bool force) {
+    SDL_Surface* windowSurface = SDL_GetWindowSurface(window_.get());
+    if (windowSurface == nullptr) {
+        report(std::string("cannot draw into the window: ") + SDL_GetError());
+        return;
+    }
+    if (windowSurface->w <= 0 || windowSurface->h <= 0) {
         return;
     }
     // The stage is drawn at the size it is shown, so text stays sharp in full screen. A frame
     // redraws and presents only what changed, unless the window needs all its pixels back.
+    const Letterbox box =
+        Letterbox::fit(windowSurface->w, windowSurface->h, stageInfo_.width, stageInfo_.height);
+    // SDL makes a new window surface when the window's size changes: its pixels are not ours.
+    if (!frame_ || windowSurface != frameSurface_ || windowSurface->w != frameWidth_ ||
+        windowSurface->h != frameHeight_) {
+        placeFrame(windowSurface, box);
+        force = true;
+    }
+    const FrameDamage damage =
+        renderer_->renderFrame(frame_.get(), runtime_->stage(), stageInfo_, force);
+    if (damage.rects.empty()) {
+        return;  // nothing changed (most frames of a screen waiting for the child)
+    }
+    if (!frameInWindow_ && !copyToWindow(windowSurface, box, damage)) {
+        frame_.reset();  // what changed was not shown: the next frame shows all
+        return;
+    }
+    if (damage.full) {
+        fillBars(windowSurface, box);
+        SDL_UpdateWindowSurface(window_.get());
+    } else {
+        std::vector<SDL_Rect> shown;
+        shown.reserve(damage.rects.size());
+        for (const PixelRect& r : damage.rects) {
+            shown.push_back({static_cast<int>(box.offsetX) + r.x,
+                             static_cast<int>(box.offsetY) + r.y, r.width, r.height});
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
+    }
+    drawn_ = true;
+}
+
+void Application::drawThroughRenderer(bool force) {
+    int outW = 0;
+    int outH = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &outW, &outH) != 0 || outW <= 0 ||
+        outH <= 0) {
+        return;
+    }
     const Letterbox box = Letterbox::fit(outW, outH, stageInfo_.width, stageInfo_.height);
     if (!frame_ || cairo_image_surface_get_width(frame_.get()) != box.width ||
         cairo_image_surface_get_height(frame_.get()) != box.height) {
@@ -131,51 +263,13 @@ void Application::drawFrame(bool force) {
         texture_.reset();
         force = true;
     }
-    // SDL makes a new window surface when the window's size changes: its pixels are not ours.
-    if (windowSurface != lastSurface_ || outW != lastWidth_ || outH != lastHeight_) {
-        force = true;
-    }
-    lastSurface_ = windowSurface;
-    lastWidth_ = outW;
-    lastHeight_ = outH;
     const FrameDamage damage =
         renderer_->renderFrame(frame_.get(), runtime_->stage(), stageInfo_, force);
     if (damage.rects.empty()) {
-        return;  // nothing changed (most frames of a screen waiting for the child)
+        return;
     }
     unsigned char* pixels = cairo_image_surface_get_data(frame_.get());
     const int stride = cairo_image_surface_get_stride(frame_.get());
-    const int offsetX = static_cast<int>(box.offsetX);
-    const int offsetY = static_cast<int>(box.offsetY);
-
-    if (windowSurface != nullptr) {
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels, box.width, box.height, 32,
-                                                                stride, SDL_PIXELFORMAT_ARGB8888);
-        if (frame == nullptr) {
-            lastSurface_ = nullptr;  // what changed was not shown: the next frame shows all
-            return;
-        }
-        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-        if (damage.full) {
-            SDL_FillRect(windowSurface, nullptr, SDL_MapRGB(windowSurface->format, 0, 0, 0));
-        }
-        std::vector<SDL_Rect> shown;
-        shown.reserve(damage.rects.size());
-        for (const PixelRect& r : damage.rects) {
-            SDL_Rect src{r.x, r.y, r.width, r.height};
-            SDL_Rect dst{offsetX + r.x, offsetY + r.y, r.width, r.height};
-            SDL_BlitSurface(frame, &src, windowSurface, &dst);
-            shown.push_back({offsetX + r.x, offsetY + r.y, r.width, r.height});
-        }
-        SDL_FreeSurface(frame);
-        if (damage.full) {
-            SDL_UpdateWindowSurface(window_.get());
-        } else {
-            SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(),
-                                         static_cast<int>(shown.size()));
-        }
-        return;
-    }
     if (!texture_) {
         texture_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, box.width, box.height));
@@ -193,12 +287,76 @@ void Application::drawFrame(bool force) {
         SDL_UpdateTexture(texture_.get(), &src,
                           pixels + static_cast<std::ptrdiff_t>(r.y) * stride + r.x * 4, stride);
     }
+    textureBox_ = box;
+    presentTexture();
+    drawn_ = true;
+}
+
+void Application::presentTexture() {
     // The renderer's back buffer keeps nothing between presents: it is drawn whole.
-    const SDL_Rect dst{offsetX, offsetY, box.width, box.height};
+    const SDL_Rect dst{static_cast<int>(textureBox_.offsetX), static_cast<int>(textureBox_.offsetY),
+                       textureBox_.width, textureBox_.height};
     SDL_SetRenderDrawColor(sdlRenderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_.get());
     SDL_RenderCopy(sdlRenderer_.get(), texture_.get(), nullptr, &dst);
     SDL_RenderPresent(sdlRenderer_.get());
+}
+
+void Application::drawFrame(bool force) {
+    if (sdlRenderer_) {
+        drawThroughRenderer(force);
+    } else {
+        drawIntoWindowSurface(force);
+    }
+}
+
+void Application::presentDrawn() {
+    if (sdlRenderer_) {
+        if (texture_) {
+            presentTexture();
+        }
+    } else {
+        SDL_UpdateWindowSurface(window_.get());
+    }
+}
+
+void Application::showWindow() {
+    fillUndrawnWithBlack(window_.get());
+    SDL_ShowWindow(window_.get());
+}
+
+void Application::noteWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            shown_ = true;
+            exposed_ = true;
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resized_ = true;
+            return;
+        default:
+            return;
+    }
+}
+
+void Application::showWhatTheWindowNeeds() {
+    if (!shown_ || !(exposed_ || resized_)) {
+        return;
+    }
+    // Once shown, the window has its final size by the end of the events that came with it:
+    // the first frame is drawn then. After that an expose only needs the picture presented
+    // again; a new size needs it drawn again.
+    if (!drawn_ || resized_) {
+        drawFrame(true);
+    } else {
+        presentDrawn();
+    }
+    exposed_ = false;
+    resized_ = false;
 }
 
 void Application::handle(const SDL_Event& event) {
@@ -207,12 +365,7 @@ void Application::handle(const SDL_Event& event) {
             quit_ = true;
             return;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                quit_ = true;
-            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                       event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                drawFrame(true);
-            }
+            noteWindowEvent(event.window);
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
@@ -246,15 +399,15 @@ int Application::run() {
     }
     stageInfo_ = shell.stage;
 
-    SDL_SetHint(SDL_HINT_APP_NAME, "volume8");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    spareNeedlessVideoSetUp();
+    // The fonts start up while SDL sets up the video, the sound and the shell.
+    TextWarmUp text(textFieldsOf(*shell.module));
     if (!openWindow(stageInfo_)) {
         return fail(std::string("cannot open a window: ") + SDL_GetError());
     }
 
     auto reporter = [this](const std::string& line) { report(line); };
     sound_ = std::make_unique<MixerSoundBackend>(reporter);
-    renderer_ = std::make_unique<Renderer>(reporter);
     runtime_ = std::make_unique<rt::Runtime>(options_.assets, *this, *sound_);
     runtime_->setTracing(options_.trace);
     volume8::registerClasses(runtime_->classes());
@@ -263,9 +416,8 @@ int Application::run() {
                     " could not be started");
     }
 
-    drawFrame(true);
-    SDL_ShowWindow(window_.get());
-    drawFrame(true);
+    renderer_ = std::make_unique<Renderer>(text.take(reporter));
+    showWindow();
 
     FrameClock clock(stageInfo_.frameRate, nowMs());
     while (!quit_) {
@@ -276,13 +428,16 @@ int Application::run() {
             while (!quit_ && SDL_PollEvent(&event)) {
                 handle(event);
             }
+            if (!quit_) {
+                showWhatTheWindowNeeds();
+            }
         }
         if (!quit_ && clock.takeTick(nowMs())) {
             runtime_->tick();
             // A quit (SIGTERM, window close) that came during a long tick is not kept waiting
-            // for a frame that no one will see.
+            // for a frame that no one will see; nor is a frame drawn before the window shows.
             SDL_PumpEvents();
-            if (!quit_ && !SDL_HasEvent(SDL_QUIT)) {
+            if (!quit_ && !SDL_HasEvent(SDL_QUIT) && drawn_) {
                 drawFrame(false);
             }
         }

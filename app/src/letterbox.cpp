@@ -27,4 +27,24 @@ rt::Point Letterbox::toStage(double windowX, double windowY) const {
     return {(windowX - offsetX) / scaleX, (windowY - offsetY) / scaleY};
 }
 
+std::vector<PixelRect> Letterbox::bars(int windowWidth, int windowHeight) const {
+    const int left = static_cast<int>(offsetX);
+    const int top = static_cast<int>(offsetY);
+    const int right = left + width;
+    const int bottom = top + height;
+    const PixelRect candidates[] = {
+        {0, 0, windowWidth, top},                         // above, whole width
+        {0, bottom, windowWidth, windowHeight - bottom},  // below, whole width
+        {0, top, left, height},                           // left of the stage
+        {right, top, windowWidth - right, height},        // right of the stage
+    };
+    std::vector<PixelRect> out;
+    for (const PixelRect& r : candidates) {
+        if (r.width > 0 && r.height > 0) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
 }  // namespace app

@@ -457,6 +457,8 @@ void setRgb(cairo_t* cr, rt::Rgb color) {
 
 Renderer::Renderer(Report report) : text_(std::move(report)) {}
 
+Renderer::Renderer(TextLayoutCache text) : text_(std::move(text)) {}
+
 void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& info, double scale) {
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -2,6 +2,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <locale.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 
 namespace app {
@@ -151,6 +155,53 @@ void TextLayoutCache::reportMissingGlyphs(PangoLayout* layout) {
         }
     } while (pango_layout_iter_next_run(iter));
     pango_layout_iter_free(iter);
+}
+
+TextWarmUp::TextWarmUp(std::vector<rt::TextField> fields) {
+    // What the thread would otherwise read from the process's locale, which SDL's keyboard
+    // set-up switches for a moment: Pango's default language is settled here, and the thread
+    // parses the font configuration in a copy of the locale of its own. (Declared without
+    // side effects, the call is kept by the volatile.)
+    PangoLanguage* volatile language = pango_language_get_default();
+    static_cast<void>(language);
+#if defined(__GLIBC__)
+    // What the thread allocates lives on in the cache: in the program's one malloc arena, not in
+    // an arena of the thread's own whose free pages would stay with it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    locale_t locale = duplocale(LC_GLOBAL_LOCALE);
+    thread_ = std::jthread([this, locale, fields = std::move(fields)] {
+        if (locale != locale_t{}) {
+            uselocale(locale);
+        }
+        {
+            TextLayoutCache cache([this](const std::string& line) { reports_.push_back(line); });
+            for (const rt::TextField& field : fields) {
+                cache.layout(field);
+            }
+            cache_.emplace(std::move(cache));
+        }
+        if (locale != locale_t{}) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(locale);
+        }
+    });
+}
+
+TextLayoutCache TextWarmUp::take(const TextLayoutCache::Report& report) {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    for (const std::string& line : reports_) {
+        if (report) {
+            report(line);
+        }
+    }
+    reports_.clear();
+    TextLayoutCache cache = cache_ ? std::move(*cache_) : TextLayoutCache();
+    cache_.reset();
+    cache.setReport(report);
+    return cache;
 }
 
 }  // namespace app

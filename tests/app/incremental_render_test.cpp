@@ -23,11 +23,12 @@ using apptest::ScreenPlay;
 class IncrementalRender : public ::testing::Test {
   protected:
     // Opens a screen and draws its first frame; later frames are compared step by step.
-    void open(int lesson, const std::string& section, int nextHops, double scale = 1440.0 / 1024) {
+    void open(int lesson, const std::string& section, int nextHops, double scale = 1440.0 / 1024,
+              cairo_format_t format = CAIRO_FORMAT_ARGB32) {
         play_ = std::make_unique<ScreenPlay>(lesson, section, nextHops);
         ASSERT_TRUE(play_->error.empty()) << play_->error;
         ASSERT_TRUE(play_->find("screen")) << "lesson " << lesson << " " << section;
-        pair_ = std::make_unique<FramePair>(play_->stageInfo(), scale);
+        pair_ = std::make_unique<FramePair>(play_->stageInfo(), scale, format);
         frame("the first frame");
     }
     // Runs a player script, then compares the frame after it.
@@ -108,6 +109,17 @@ TEST_F(IncrementalRender, TilesDraggedAcrossOthersAndSnappedThenPraiseAndTryAgai
     drag("screen/btn0", {"screen/area5"}, 2);
     step("click screen/btnCheck");
     for (int i = 0; i < 120; ++i) {
+        step("tick");
+    }
+}
+
+// The launcher draws straight into an X11 window surface, whose pixels are RGB24.
+TEST_F(IncrementalRender, InTheWindowSurfacesPixelFormat) {
+    open(14, "a3", 0, 1440.0 / 1024, CAIRO_FORMAT_RGB24);
+    drag("screen/btn0", {"screen/btn1", "screen/btn3", "screen/area0"});
+    EXPECT_GT(incrementalFrames_, 8) << "the drag's frames were drawn in full";
+    step("click screen/btnCheck");
+    for (int i = 0; i < 40; ++i) {
         step("tick");
     }
 }

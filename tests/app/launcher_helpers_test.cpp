@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -124,6 +125,37 @@ TEST(Letterbox, MapsWindowPointsToStagePoints) {
     EXPECT_EQ(box.toStage(960, 540), (rt::Point{512, 384}));
     // On the bars: outside the stage, not clamped onto its edge.
     EXPECT_LT(box.toStage(100, 540).x, 0);
+}
+
+// The bars and the stage together hold every pixel of the window exactly once, whatever the
+// window's shape (odd leftovers included).
+TEST(Letterbox, BarsCoverWhatTheStageLeavesExactlyOnce) {
+    const int sizes[][2] = {{1024, 768}, {1920, 1080}, {1024, 1024}, {1001, 333},
+                            {333, 1001}, {3840, 2160}, {1, 1}};
+    for (const auto& size : sizes) {
+        const int w = size[0];
+        const int h = size[1];
+        const auto box = app::Letterbox::fit(w, h, 1024, 768);
+        std::vector<int> cover(static_cast<std::size_t>(w) * h, 0);
+        const auto mark = [&](const app::PixelRect& r) {
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                for (int x = r.x; x < r.x + r.width; ++x) {
+                    ASSERT_TRUE(x >= 0 && x < w && y >= 0 && y < h) << w << "x" << h;
+                    ++cover[static_cast<std::size_t>(y) * w + x];
+                }
+            }
+        };
+        mark({static_cast<int>(box.offsetX), static_cast<int>(box.offsetY), box.width, box.height});
+        const auto bars = box.bars(w, h);
+        EXPECT_LE(bars.size(), 4U);
+        for (const app::PixelRect& bar : bars) {
+            EXPECT_GT(bar.width * bar.height, 0);
+            mark(bar);
+        }
+        EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), static_cast<long>(cover.size()))
+            << w << "x" << h;
+    }
+    EXPECT_TRUE(app::Letterbox::fit(1024, 768, 1024, 768).bars(1024, 768).empty());
 }
 
 TEST(Letterbox, EmptyWindowGivesNoDivisionByZero) {

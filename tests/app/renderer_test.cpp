@@ -421,3 +421,29 @@ TEST(RendererReference, SampleTreeAtItsLastFrameWithEveryFrameOfTheSwatches) {
 }
 
 }  // namespace
+
+// Text laid out on the warm-up thread is handed over as a fresh cache would lay it out, and
+// what the thread found to report reaches the launcher's report once, at the hand-over.
+TEST(TextWarmUp, HandsOverItsLayoutsAndWhatItWouldHaveReported) {
+    rt::TextField label;
+    label.text = "8-1";
+    label.size = 30;
+    label.bold = true;
+    rt::TextField missing;
+    missing.text = "\xf4\x8f\xbf\xbd";  // U+10FFFD: in no font
+    app::TextWarmUp warmUp({label, missing});
+    std::vector<std::string> reports;
+    app::TextLayoutCache cache =
+        warmUp.take([&reports](const std::string& line) { reports.push_back(line); });
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].find("U+10FFFD"), std::string::npos) << reports[0];
+
+    app::TextLayoutCache fresh;
+    const app::TextLayout& warm = cache.layout(label);
+    const app::TextLayout& cold = fresh.layout(label);
+    ASSERT_TRUE(warm.ink && cold.ink);
+    EXPECT_EQ(*warm.ink, *cold.ink);
+    EXPECT_EQ(warm.x, cold.x);
+    cache.layout(missing);
+    EXPECT_EQ(reports.size(), 1U);  // laid out on the thread, not again
+}

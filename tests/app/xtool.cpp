@@ -4,12 +4,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/letterbox.h"
 #include "app/renderer.h"
 #include "support/ScreenPlay.h"
 #include "support/StageScene.h"
@@ -48,7 +52,11 @@ int usage() {
         "       app_xtool shot WINDOW|root OUT.png\n"
         "       app_xtool compare A.png B.png [TOLERANCE [MAX_BAD_FRACTION]]\n"
         "       app_xtool close WINDOW          (asks the window to close, as a WM would)\n"
-        "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory)\n",
+        "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory,\n"
+        "                                           stale pixels over an earlier window)\n"
+        "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n"
+        "       app_xtool drag [XSERVER_PID] -- PROGRAM ARGS...  (the CPU time of a drag's\n"
+        "                                        frames in the launcher, and in the X server)\n",
         stderr);
     return 2;
 }
@@ -90,24 +98,48 @@ std::optional<unsigned long> pidOf(Display* d, Window w) {
 }
 
 // The screenshot of a mapped window as an image (black where it is not drawn).
-app::SurfacePtr capture(Display* d, Window w) {
+// `bandRows` > 0 reads only that many rows across the middle of what is on the screen, and
+// returns them alone: a look that does not cost the time of reading a whole 4K window.
+app::SurfacePtr capture(Display* d, Window w, int bandRows = 0) {
     XWindowAttributes attrs;
     if (XGetWindowAttributes(d, w, &attrs) == 0 || attrs.map_state != IsViewable) {
         return nullptr;
     }
-    XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(attrs.width),
-                              static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap);
+    // Only the part on the screen can be read (a window manager may place a window partly off
+    // it); the rest stays black.
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &rootX, &rootY, &child);
+    const int screenW = DisplayWidth(d, DefaultScreen(d));
+    const int screenH = DisplayHeight(d, DefaultScreen(d));
+    const int left = std::max(0, -rootX);
+    int top = std::max(0, -rootY);
+    const int right = std::min(attrs.width, screenW - rootX);
+    int bottom = std::min(attrs.height, screenH - rootY);
+    if (bandRows > 0 && bottom - top > bandRows) {
+        top = (top + bottom - bandRows) / 2;
+        bottom = top + bandRows;
+    }
+    if (right <= left || bottom <= top) {
+        return nullptr;
+    }
+    XImage* image = XGetImage(d, w, left, top, static_cast<unsigned>(right - left),
+                              static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return nullptr;
     }
-    app::SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, attrs.width, attrs.height));
+    const int firstRow = bandRows > 0 ? top : 0;
+    const int rows = bandRows > 0 ? bottom - top : attrs.height;
+    app::SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, attrs.width, rows));
     unsigned char* data = cairo_image_surface_get_data(out.get());
     const int stride = cairo_image_surface_get_stride(out.get());
-    for (int y = 0; y < attrs.height; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < attrs.width; ++x) {
-            const unsigned long px = XGetPixel(image, x, y);
+    std::memset(data, 0, static_cast<std::size_t>(stride) * rows);
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(y - firstRow) * stride);
+        for (int x = left; x < right; ++x) {
+            const unsigned long px = XGetPixel(image, x - left, y - top);
             const auto r = static_cast<std::uint32_t>((px & image->red_mask) >> 16);
             const auto g = static_cast<std::uint32_t>((px & image->green_mask) >> 8);
             const auto b = static_cast<std::uint32_t>(px & image->blue_mask);
@@ -119,7 +151,28 @@ app::SurfacePtr capture(Display* d, Window w) {
     return out;
 }
 
-// A frame has been presented once most of the window is no longer the initial black.
+// The colour of the window that `startup` puts on the screen before the program starts: in the
+// program's window it is a stale pixel.
+constexpr std::uint32_t kCoverColor = 0xFF0000;
+
+bool anyStale(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s);
+    const int h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; y += 7) {
+        for (int x = 0; x < w; x += 7) {
+            if ((apptest::pixelAt(s, x, y) & 0xFFFFFF) == kCoverColor) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The rows across the middle of a window that a look for its first frame reads.
+constexpr int kLookRows = 64;
+
+// A frame has been presented once most of the window (or of the rows read) is no longer the
+// initial black (nor stale pixels).
 bool showsFrame(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s);
     const int h = cairo_image_surface_get_height(s);
@@ -128,19 +181,22 @@ bool showsFrame(cairo_surface_t* s) {
     for (int y = 0; y < h; y += 7) {
         for (int x = 0; x < w; x += 7) {
             ++seen;
-            lit += (apptest::pixelAt(s, x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+            const std::uint32_t rgb = apptest::pixelAt(s, x, y) & 0xFFFFFF;
+            lit += rgb != 0 && rgb != kCoverColor ? 1 : 0;
         }
     }
     return seen > 0 && lit * 2 > seen;
 }
 
-std::optional<Window> windowOf(Display* d, unsigned long pid) {
-    Window root = DefaultRootWindow(d);
-    Window parent = 0;
+// The process's viewable window among `parent`'s descendants (a window manager puts a frame of
+// its own around it).
+std::optional<Window> windowUnder(Display* d, Window parent, unsigned long pid, int depth) {
+    Window root = 0;
+    Window up = 0;
     Window* children = nullptr;
     unsigned int n = 0;
     std::optional<Window> found;
-    if (XQueryTree(d, root, &root, &parent, &children, &n) != 0) {
+    if (XQueryTree(d, parent, &root, &up, &children, &n) != 0) {
         for (unsigned int i = 0; i < n && !found; ++i) {
             if (pidOf(d, children[i]) == pid) {
                 XWindowAttributes attrs;
@@ -148,6 +204,8 @@ std::optional<Window> windowOf(Display* d, unsigned long pid) {
                     attrs.map_state == IsViewable) {
                     found = children[i];
                 }
+            } else if (depth > 0) {
+                found = windowUnder(d, children[i], pid, depth - 1);
             }
         }
         XFree(children);
@@ -155,14 +213,22 @@ std::optional<Window> windowOf(Display* d, unsigned long pid) {
     return found;
 }
 
+std::optional<Window> windowOf(Display* d, unsigned long pid) {
+    return windowUnder(d, DefaultRootWindow(d), pid, 2);
+}
+
 // Polls until the process's window shows a frame; the window, or nullopt after the timeout.
+// `staleLooks` counts the looks at the window that found stale pixels.
 std::optional<Window> waitForFrame(Display* d, unsigned long pid, double timeoutMs,
-                                   Clock::time_point t0) {
+                                   Clock::time_point t0, int* staleLooks = nullptr) {
     while (msSince(t0) < timeoutMs) {
         if (auto w = windowOf(d, pid)) {
-            app::SurfacePtr shot = capture(d, *w);
+            app::SurfacePtr shot = capture(d, *w, kLookRows);
             if (shot && showsFrame(shot.get())) {
                 return w;
+            }
+            if (shot && staleLooks != nullptr && anyStale(shot.get())) {
+                ++*staleLooks;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -279,13 +345,25 @@ int startup(char** argv) {
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
+    // An earlier window, all red, where the program's window will show: whatever of it the
+    // program's window shows before its first frame is stale.
+    const int screen = DefaultScreen(display.d);
+    const Window cover = XCreateSimpleWindow(
+        display.d, DefaultRootWindow(display.d), 0, 0,
+        static_cast<unsigned>(DisplayWidth(display.d, screen)),
+        static_cast<unsigned>(DisplayHeight(display.d, screen)), 0, 0, kCoverColor);
+    XMapRaised(display.d, cover);
+    XSync(display.d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // placed by a window manager
+    int staleLooks = 0;
     const Clock::time_point t0 = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execv(argv[2], argv + 2);
         _exit(127);
     }
-    const auto window = waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, t0);
+    const auto window =
+        waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, t0, &staleLooks);
     const double firstFrame = msSince(t0);
     if (!window) {
         kill(pid, SIGTERM);
@@ -299,11 +377,190 @@ int startup(char** argv) {
     sendClose(display.d, *window);
     int status = 0;
     waitpid(pid, &status, 0);
+    XDestroyWindow(display.d, cover);
+    XSync(display.d, False);
     std::printf(
         "first frame after %.1f ms; VmRSS %ld kB at the first frame, %ld kB 1 s later; "
-        "exit status %d\n",
-        firstFrame, rssAtFrame, rssLater, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        "stale looks %d; exit status %d\n",
+        firstFrame, rssAtFrame, rssLater, staleLooks, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+// The CPU time a process has used so far, all its threads, in ms.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') {
+                continue;
+            }
+            std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (in >> onCpu) {
+                ns += onCpu;
+            }
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
+}
+
+// Presses, moves and releases the pointer as a hand does, through the X server's test input.
+struct Pointer {
+    Display* d;
+    int originX = 0;  // the stage's top-left corner on the screen
+    int originY = 0;
+    app::Letterbox box;
+
+    void moveTo(double stageX, double stageY) const {
+        XTestFakeMotionEvent(
+            d, DefaultScreen(d), originX + static_cast<int>(std::lround(stageX * box.scaleX)),
+            originY + static_cast<int>(std::lround(stageY * box.scaleY)), CurrentTime);
+        XFlush(d);
+    }
+    void button(bool down) const {
+        XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
+        XFlush(d);
+    }
+    void click(double stageX, double stageY) const {
+        moveTo(stageX, stageY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        button(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        button(false);
+    }
+};
+
+std::pair<double, double> centreOf(const apptest::ScreenPlay& play, const std::string& path) {
+    double x = 0;
+    double y = 0;
+    std::sscanf(play.centre(path).c_str(), "%lf %lf", &x, &y);
+    return {x, y};
+}
+
+// The launcher as a child uses it: the opening panel closed, lesson 14's games opened, then a
+// tile dragged to and fro for 96 frames at the stage's frame rate. Prints the CPU time the
+// launcher (and the X server, when its pid is given) spent over the drag, per frame.
+int drag(int argc, char** argv) {
+    int at = 2;
+    pid_t server = 0;
+    if (at < argc && std::strcmp(argv[at], "--") != 0) {
+        server = static_cast<pid_t>(std::atol(argv[at++]));
+    }
+    if (at >= argc || std::strcmp(argv[at], "--") != 0 || at + 1 >= argc) {
+        return usage();
+    }
+    char** program = argv + at + 1;
+    Display_ display;
+    if (display.d == nullptr) {
+        std::fputs("app_xtool: no X display\n", stderr);
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const apptest::ScreenPlay menu(14, "");
+    const apptest::ScreenPlay game(14, "a3");
+    if (!menu.find("menu/a3") || !game.find("screen/btn0")) {
+        std::fputs("app_xtool: lesson 14's games did not open headless\n", stderr);
+        return 1;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(program[0], program);
+        _exit(127);
+    }
+    const auto window =
+        waitForFrame(display.d, static_cast<unsigned long>(pid), 20000, Clock::now());
+    if (!window) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        std::fputs("app_xtool: no frame within 20 s\n", stderr);
+        return 1;
+    }
+    XWindowAttributes attrs;
+    XGetWindowAttributes(display.d, *window, &attrs);
+    Pointer pointer{display.d, 0, 0, {}};
+    const rt::StageInfo& info = game.stageInfo();
+    pointer.box = app::Letterbox::fit(attrs.width, attrs.height, info.width, info.height);
+    Window child = 0;
+    XTranslateCoordinates(
+        display.d, *window, DefaultRootWindow(display.d), static_cast<int>(pointer.box.offsetX),
+        static_cast<int>(pointer.box.offsetY), &pointer.originX, &pointer.originY, &child);
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+    for (const char* path : {"shell/mcIntro2/btn", "shell/btnPage0", "shell/btn13", "menu/a3"}) {
+        const auto [x, y] = centreOf(menu, path);
+        pointer.click(x, y);
+        settle();
+    }
+    const auto [x0, y0] = centreOf(game, "screen/btn0");
+    pointer.moveTo(x0, y0);
+    settle();
+    pointer.button(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    constexpr int kFrames = 96;
+    const double period = 1000.0 / info.frameRate;
+    const double launcherBefore = cpuMs(pid);
+    const double serverBefore = server != 0 ? cpuMs(server) : 0;
+    const Clock::time_point t0 = Clock::now();
+    double x = x0;
+    double y = y0;
+    for (int i = 0; i < kFrames; ++i) {
+        // To and fro, 6 and 5 stage pixels a frame, as the frame benchmark's drag.
+        const double sign = (i / 16) % 2 == 0 ? 1 : -1;
+        x += 6 * sign;
+        y -= 5 * sign;
+        pointer.moveTo(x, y);
+        std::this_thread::sleep_until(
+            t0 + std::chrono::duration_cast<Clock::duration>(
+                     std::chrono::duration<double, std::milli>(period * (i + 1))));
+    }
+    const double wall = msSince(t0);
+    const double launcher = cpuMs(pid) - launcherBefore;
+    const double xserver = server != 0 ? cpuMs(server) - serverBefore : 0;
+    pointer.button(false);
+    settle();
+    sendClose(display.d, *window);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double frames = wall / period;
+    std::printf(
+        "drag %dx%d: %.0f frames in %.0f ms; launcher CPU %.3f ms a frame, X server %.3f ms a "
+        "frame; exit status %d\n",
+        attrs.width, attrs.height, frames, wall, launcher / frames, xserver / frames,
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+// Waits until a window manager has announced itself on the root window.
+int waitForWindowManager(double timeoutMs) {
+    Display_ display;
+    if (display.d == nullptr) {
+        std::fputs("app_xtool: no X display\n", stderr);
+        return 1;
+    }
+    const Atom check = XInternAtom(display.d, "_NET_SUPPORTING_WM_CHECK", False);
+    const Clock::time_point t0 = Clock::now();
+    while (msSince(t0) < timeoutMs) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool found =
+            XGetWindowProperty(display.d, DefaultRootWindow(display.d), check, 0, 1, False,
+                               XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            count == 1;
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (found) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fputs("app_xtool: no window manager\n", stderr);
+    return 1;
 }
 
 }  // namespace
@@ -330,6 +587,12 @@ int main(int argc, char** argv) {
     }
     if (cmd == "startup" && argc >= 3) {
         return startup(argv);
+    }
+    if (cmd == "drag" && argc >= 4) {
+        return drag(argc, argv);
+    }
+    if (cmd == "wm" && argc == 3) {
+        return waitForWindowManager(std::atof(argv[2]));
     }
     if (((cmd == "find" || cmd == "shot") && argc == 4) || (cmd == "close" && argc == 3)) {
         Display_ display;

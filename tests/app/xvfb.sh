@@ -1,9 +1,11 @@
 # Sourced by the scripts that need an X server of their own.
 
-# start_xvfb DIR: starts an Xvfb on a free display, sets xvfb_pid and exports DISPLAY; Xvfb writes
-# the display's number to DIR/display once it accepts connections.
+# start_xvfb DIR [WIDTHxHEIGHT]: starts an Xvfb on a free display (1920x1080 unless told), sets
+# xvfb_pid and exports DISPLAY; Xvfb writes the display's number to DIR/display once it accepts
+# connections.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  rm -f "$1/display"
+  Xvfb -displayfd 3 -screen 0 "${2:-1920x1080}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s "$1/display" ]] && break
@@ -64,4 +66,38 @@ start_traced_launcher() {
   app_pid=$!
   window=$("$xtool" find "$app_pid" 15000) || fail "no window showed a frame"
   sleep 0.3
+}
+
+# For the measurements: start_xvfb_and_openbox DIR SIZE XTOOL starts an Xvfb of that size and
+# an openbox on it (wm_pid), and returns once the window manager is up; stop_xvfb_and_openbox
+# ends both.
+start_xvfb_and_openbox() {
+  start_xvfb "$1" "$2"
+  openbox >"$1/openbox.log" 2>&1 &
+  wm_pid=$!
+  "$3" wm 10000
+}
+stop_xvfb_and_openbox() {
+  if [[ -n "${wm_pid:-}" ]]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  if [[ -n "${xvfb_pid:-}" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  wm_pid= xvfb_pid=
+}
+
+# The median of the numbers on standard input, or "-" for none.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# take_turns ROUNDS PREFIX XTOOL_ARGS...: ROUNDS rounds over "${programs[@]}" (NAME|MODE|COMMAND),
+# each running XTOOL_ARGS (the xtool and its command) followed by COMMAND, and adding what it
+# prints to PREFIX-NAME-MODE.
+take_turns() {
+  local rounds=$1 prefix=$2 p name mode command cmd
+  shift 2
+  local args=("$@")
+  for _ in $(seq "$rounds"); do
+    for p in "${programs[@]}"; do
+      IFS='|' read -r name mode command <<<"$p"
+      read -r -a cmd <<<"$command"
+      "${args[@]}" "${cmd[@]}" 2>/dev/null >>"$prefix-$name-$mode" || echo "$name $mode: no figure" >&2
+    done
+  done
 }

@@ -17,6 +17,7 @@ namespace app {
 
 class MixerSoundBackend;
 class Renderer;
+struct FrameDamage;
 
 // The launcher: checks the shell module, opens the window, runs the runtime at the stage's
 // frame rate, turns window input into stage input, draws every frame and plays sound.
@@ -37,8 +38,21 @@ class Application : public rt::Host {
 
   private:
     bool openWindow(const rt::StageInfo& stage);
+    void showWindow();
     void handle(const SDL_Event& event);
+    // Window events are noted; what they need is done once for all the events of a batch.
+    void noteWindowEvent(const SDL_WindowEvent& event);
+    void showWhatTheWindowNeeds();
     void drawFrame(bool force);
+    void drawIntoWindowSurface(bool force);
+    void drawThroughRenderer(bool force);
+    // Shows again what was drawn last, without drawing it.
+    void presentDrawn();
+    void presentTexture();
+    // Where the stage is drawn for that window surface: into its pixels where it can be.
+    void placeFrame(SDL_Surface* windowSurface, const Letterbox& box);
+    bool copyToWindow(SDL_Surface* windowSurface, const Letterbox& box, const FrameDamage& damage);
+    static void fillBars(SDL_Surface* windowSurface, const Letterbox& box);
     rt::Point toStage(int windowX, int windowY) const;
     int fail(const std::string& message);
 
@@ -60,10 +74,18 @@ class Application : public rt::Host {
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;  // only without a window surface
     std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    // Where the stage is drawn: the window surface's own pixels (`frameInWindow_`), or an image
+    // copied into it, or (through SDL's renderer) an image streamed to a texture.
     SurfacePtr frame_;
-    const SDL_Surface* lastSurface_ = nullptr;  // the window surface the last frame went to
-    int lastWidth_ = 0;
-    int lastHeight_ = 0;
+    bool frameInWindow_ = false;
+    const SDL_Surface* frameSurface_ = nullptr;  // the window surface `frame_` was placed for
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    Letterbox textureBox_;  // where the texture goes in the renderer's output
+    bool shown_ = false;    // the window is on the screen
+    bool exposed_ = false;  // since the last batch of events
+    bool resized_ = false;
+    bool drawn_ = false;  // a whole frame has been presented
 
     std::unique_ptr<MixerSoundBackend> sound_;
     std::unique_ptr<Renderer> renderer_;

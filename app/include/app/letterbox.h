@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "app/damage.h"
 #include "runtime/geometry.h"
 
 namespace app {
@@ -19,6 +22,9 @@ struct Letterbox {
     static Letterbox fit(int windowWidth, int windowHeight, int stageWidth, int stageHeight);
     // Window -> stage coordinates; points on the bars map outside the stage.
     rt::Point toStage(double windowX, double windowY) const;
+    // The bars of a window of that size: the pixels around the stage, in at most four
+    // rectangles that do not overlap (none when the stage fills the window).
+    std::vector<PixelRect> bars(int windowWidth, int windowHeight) const;
 };
 
 }  // namespace app

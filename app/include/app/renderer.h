@@ -37,6 +37,8 @@ class Renderer {
     using Report = std::function<void(const std::string&)>;
 
     explicit Renderer(Report report = {});
+    // Draws text with `text`, a cache whose fonts may already be warm.
+    explicit Renderer(TextLayoutCache text);
 
     // Fills the stage's background and draws `stage` and its subtree; `scale` maps stage
     // coordinates to the pixels of the target, whose origin is the stage's top-left corner.
@@ -45,9 +47,9 @@ class Renderer {
     SurfacePtr renderImage(const rt::Clip& stage, const rt::StageInfo& info, double scale = 1);
 
     // Draws the stage into `target`, the window's picture of the stage (the stage scaled to
-    // the target's size): only the rectangles that changed since the previous frame, or
-    // everything when `full`, when the target or the stage's size or background changed, or
-    // when the changes cover most of it.
+    // the target's size; an ARGB32 or RGB24 image, which may be the window's own pixels): only the
+    // rectangles that changed since the previous frame, or everything when `full`, when the target
+    // or the stage's size or background changed, or when the changes cover most of it.
     FrameDamage renderFrame(cairo_surface_t* target, const rt::Clip& stage,
                             const rt::StageInfo& info, bool full = false);
 

@@ -8,7 +8,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/shape.h"
 
@@ -43,6 +45,8 @@ class TextLayoutCache {
 
     explicit TextLayoutCache(Report report = {});
     const TextLayout& layout(const rt::TextField& field);
+    // Where missing glyphs are reported from now on.
+    void setReport(Report report) { report_ = std::move(report); }
 
   private:
     TextLayout build(const rt::TextField& field);
@@ -53,6 +57,27 @@ class TextLayoutCache {
     GObjectPtr<PangoContext> context_;
     std::unordered_map<std::string, TextLayout> cache_;
     std::set<gunichar> reportedMissing_;
+};
+
+// Fontconfig's and Pango's start-up (the font configuration, the faces, the first shaping) on
+// a thread of its own, so that it runs beside the window's set-up: a cache is built there with
+// the given fields laid out, and handed over once it is done. The thread touches nothing but
+// fontconfig, Pango and this object; what it would report waits for the hand-over.
+class TextWarmUp {
+  public:
+    explicit TextWarmUp(std::vector<rt::TextField> fields);
+    TextWarmUp(const TextWarmUp&) = delete;
+    TextWarmUp& operator=(const TextWarmUp&) = delete;
+    ~TextWarmUp() = default;  // waits for the thread
+
+    // Waits for the warm-up, passes on what it would have reported, and hands the cache over,
+    // reporting to `report` from then on. Once only.
+    TextLayoutCache take(const TextLayoutCache::Report& report);
+
+  private:
+    std::vector<std::string> reports_;
+    std::optional<TextLayoutCache> cache_;
+    std::jthread thread_;
 };
 
 }  // namespace app

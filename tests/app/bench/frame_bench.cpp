@@ -1,10 +1,12 @@
-// What a frame costs on real screens, at the stage's size, full screen on a 1920x1080 display
-// and on a 3840x2160 one: the full redraw of the screen, and the mean incremental frame while
+// What rendering a frame costs on real screens (the renderer alone, offscreen: a whole launcher
+// frame, with its events, tick, pointer handling and present, is what tests/app/measure_frames.sh
+// measures in the real launcher), at the stage's size, full screen on a 1920x1080 display
+// and on a 3840x2160 one: the full redraw of the screen, and the mean incremental render while
 // a tile is dragged (lesson 14 game1), the praise animation plays over it, the pen draws on a
 // drawing board (lesson 15 game1) and a copy is dragged out of a copy panel (lesson 14
 // tanmi2); frames that show no change are not counted. One process, so the figures compare.
 // Prints
-//   render CASE WIDTHxHEIGHT: full F ms, frame T ms
+//   render CASE WIDTHxHEIGHT: full F ms, incremental T ms
 // and the first frame of every screen reached (its load, set-up and full draw), with the
 // slowest split:
 //   first-frame SCREEN: T ms: parse P ms, set-up S ms, draw D ms
@@ -78,7 +80,7 @@ void measure(const Case& c, int width, int height) {
         std::fprintf(stderr, "%s: no frame changed\n", c.name);
         return;
     }
-    std::printf("render %s %dx%d: full %.2f ms, frame %.2f ms\n", c.name, width, height, full,
+    std::printf("render %s %dx%d: full %.2f ms, incremental %.2f ms\n", c.name, width, height, full,
                 frames / changed);
     std::fflush(stdout);
 }

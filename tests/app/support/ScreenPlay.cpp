@@ -1,6 +1,7 @@
 #include "ScreenPlay.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sstream>
 
@@ -63,10 +64,10 @@ std::string ScreenPlay::centre(const std::string& path) const {
     return out.str();
 }
 
-app::SurfacePtr frameSurface(const rt::StageInfo& info, double scale) {
-    return app::SurfacePtr(cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(info.width * scale)),
-        static_cast<int>(std::lround(info.height * scale))));
+app::SurfacePtr frameSurface(const rt::StageInfo& info, double scale, cairo_format_t format) {
+    return app::SurfacePtr(
+        cairo_image_surface_create(format, static_cast<int>(std::lround(info.width * scale)),
+                                   static_cast<int>(std::lround(info.height * scale))));
 }
 
 long long countDifferentPixels(cairo_surface_t* a, cairo_surface_t* b) {
@@ -77,6 +78,11 @@ long long countDifferentPixels(cairo_surface_t* a, cairo_surface_t* b) {
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) {
         return static_cast<long long>(w) * h;
     }
+    // An RGB24 pixel's top byte is not shown.
+    const std::uint32_t shown = cairo_image_surface_get_format(a) == CAIRO_FORMAT_RGB24 &&
+                                        cairo_image_surface_get_format(b) == CAIRO_FORMAT_RGB24
+                                    ? 0xFFFFFFu
+                                    : 0xFFFFFFFFu;
     long long differing = 0;
     for (int y = 0; y < h; ++y) {
         const unsigned char* rowA =
@@ -89,14 +95,20 @@ long long countDifferentPixels(cairo_surface_t* a, cairo_surface_t* b) {
             continue;
         }
         for (int x = 0; x < w; ++x) {
-            differing += std::memcmp(rowA + x * 4, rowB + x * 4, 4) != 0 ? 1 : 0;
+            std::uint32_t pa = 0;
+            std::uint32_t pb = 0;
+            std::memcpy(&pa, rowA + x * 4, 4);
+            std::memcpy(&pb, rowB + x * 4, 4);
+            differing += ((pa ^ pb) & shown) != 0 ? 1 : 0;
         }
     }
     return differing;
 }
 
-FramePair::FramePair(const rt::StageInfo& info, double scale)
-    : info_(info), incremental_(frameSurface(info, scale)), full_(frameSurface(info, scale)) {}
+FramePair::FramePair(const rt::StageInfo& info, double scale, cairo_format_t format)
+    : info_(info),
+      incremental_(frameSurface(info, scale, format)),
+      full_(frameSurface(info, scale, format)) {}
 
 long long FramePair::differingPixels(const rt::Clip& stage) {
     damage_ = incrementalRenderer_.renderFrame(incremental_.get(), stage, info_);

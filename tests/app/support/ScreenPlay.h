@@ -43,7 +43,8 @@ class ScreenPlay {
 // in full on a renderer of its own, so that the two pictures can be compared.
 class FramePair {
   public:
-    FramePair(const rt::StageInfo& info, double scale);
+    // `format`: ARGB32, or RGB24 as the window surface's pixels under X11.
+    FramePair(const rt::StageInfo& info, double scale, cairo_format_t format = CAIRO_FORMAT_ARGB32);
     // The next incremental frame and a full redraw of the same tree; the pixels that differ.
     long long differingPixels(const rt::Clip& stage);
     const app::FrameDamage& lastDamage() const { return damage_; }
@@ -60,8 +61,9 @@ class FramePair {
 };
 
 // A surface the size of the stage shown at `scale` in a window (the launcher's frame).
-app::SurfacePtr frameSurface(const rt::StageInfo& info, double scale);
-// Pixels whose colour differs at all (alpha included).
+app::SurfacePtr frameSurface(const rt::StageInfo& info, double scale,
+                             cairo_format_t format = CAIRO_FORMAT_ARGB32);
+// Pixels whose colour differs at all (alpha included, where the pixels have it).
 long long countDifferentPixels(cairo_surface_t* a, cairo_surface_t* b);
 
 }  // namespace apptest
