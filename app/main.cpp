@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,12 +28,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(app::usageText("volume8").c_str(), stdout);
-        return 0;
+        return app::writeOutput(stdout, app::usageText("volume8"));
     }
     if (parsed.options.version) {
-        std::printf("volume8 %s\n", VOLUME8_VERSION);
-        return 0;
+        return app::writeOutput(stdout, std::string("volume8 ") + VOLUME8_VERSION + "\n");
     }
     app::Application application(parsed.options);
     return application.run();

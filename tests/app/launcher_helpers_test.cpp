@@ -48,10 +48,29 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"-w"}, "unknown option '-w'"},
         {{"tree"}, "unexpected argument 'tree'"},
+        {{"--", "tree"}, "unexpected argument 'tree'"},
+        {{"--", "--windowed"}, "unexpected argument '--windowed'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.args).error, c.error) << c.args[0];
     }
+}
+
+TEST(Options, TwoDashesEndTheOptions) {
+    const auto p = parse({"--windowed", "--"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.windowed);
+}
+
+TEST(Options, AnOutputThatCannotBeWrittenFailsTheCommand) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(app::writeOutput(full, "Usage: volume8\n"), 1);
+    std::fclose(full);
+    std::FILE* null = std::fopen("/dev/null", "w");
+    ASSERT_NE(null, nullptr);
+    EXPECT_EQ(app::writeOutput(null, "Usage: volume8\n"), 0);
+    std::fclose(null);
 }
 
 TEST(Options, TheDefaultTreeIsTheFirstBesideTheLauncher) {

@@ -67,6 +67,15 @@ TEST_F(Launcher, HelpAndVersionNeedNoWindow) {
     EXPECT_EQ(version.out.rfind("volume8 ", 0), 0u) << version.out;
 }
 
+TEST_F(Launcher, HelpAndVersionFailWhenTheirTextIsLost) {
+    for (const char* option : {"--help", "--version"}) {
+        const std::string cmd =
+            "'" + std::string(VOLUME8_LAUNCHER) + "' " + option + " >/dev/full 2>/dev/null";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << option;
+    }
+}
+
 TEST_F(Launcher, AnUnknownOptionIsRefusedWithTheUsage) {
     const Outcome run = launch("--fullscreen");
     EXPECT_EQ(run.status, 2);

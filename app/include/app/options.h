@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -26,6 +27,11 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
                            const std::filesystem::path& defaultAssets);
 
 std::string usageText(std::string_view program);
+
+// Writes `text` (the help, the version) to `out` and flushes it. The exit status: 0, or 1 with a
+// line on standard error when it could not be written (a full disk, a closed pipe), so that a
+// script never takes a lost text for a good one.
+int writeOutput(std::FILE* out, std::string_view text);
 
 // The asset tree to read without --assets: the first of `candidates`, each relative to the folder
 // of `executable`, that is a directory; the first candidate when none is (so the error names
