@@ -35,6 +35,12 @@ fi
 if command -v appstream-util >/dev/null; then
   appstream-util validate --nonet "$metainfo" || fail "appstream-util validate"
 fi
+# The screenshots the metadata names are those the build made for the home page.
+shots=$(sed -n 's|.*<image>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo")
+[[ $(wc -w <<<"$shots") -eq 3 ]] || fail "the metadata names the screenshots '$shots'"
+for shot in $shots; do
+  [[ -s "$build/app/screenshots/$shot" ]] || fail "the build made no screenshot $shot"
+done
 icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
 [[ "$icon" == "$id" ]] || fail "the desktop entry names the icon '$icon'"
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
