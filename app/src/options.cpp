@@ -77,7 +77,13 @@ std::string usageText(std::string_view program) {
         "  --trace        write the debug trace to standard error\n"
         "  --help         show this help and exit\n"
         "  --version      show the version and exit\n"
-        "  --             end the options\n";
+        "  --             end the options\n"
+        "\n"
+        "Keys:\n"
+        "  F11            switch between full screen and a window\n"
+        "  Ctrl+Q         quit, as the Exit button does\n"
+        "No other key does anything, Escape included: a child who presses keys at random\n"
+        "quits nothing and leaves no lesson.\n";
     return text;
 }
 

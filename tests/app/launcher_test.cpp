@@ -76,6 +76,15 @@ TEST_F(Launcher, HelpAndVersionFailWhenTheirTextIsLost) {
     }
 }
 
+// SDL would fall back to a video driver that shows nothing; only one asked for is used.
+TEST_F(Launcher, WithoutADisplayItSaysSoAndStops) {
+    const Outcome run = launch("--windowed --assets '" + std::string(VOLUME8_SAMPLE_TREE) + "'",
+                               "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("volume8: cannot open a window: no display"), std::string::npos)
+        << run.err;
+}
+
 TEST_F(Launcher, AnUnknownOptionIsRefusedWithTheUsage) {
     const Outcome run = launch("--fullscreen");
     EXPECT_EQ(run.status, 2);

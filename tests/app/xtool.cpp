@@ -126,13 +126,15 @@ bool showsFrame(cairo_surface_t* s) {
     return seen > 0 && lit * 2 > seen;
 }
 
-std::optional<Window> windowOf(Display* d, unsigned long pid) {
-    Window root = DefaultRootWindow(d);
+// The process's mapped top-level window: a child of the root, or, under a window manager that
+// frames its windows, a child of a frame.
+std::optional<Window> windowOf(Display* d, unsigned long pid, Window parentWindow, int depth) {
+    Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int n = 0;
     std::optional<Window> found;
-    if (XQueryTree(d, root, &root, &parent, &children, &n) != 0) {
+    if (XQueryTree(d, parentWindow, &root, &parent, &children, &n) != 0) {
         for (unsigned int i = 0; i < n && !found; ++i) {
             if (pidOf(d, children[i]) == pid) {
                 XWindowAttributes attrs;
@@ -140,11 +142,17 @@ std::optional<Window> windowOf(Display* d, unsigned long pid) {
                     attrs.map_state == IsViewable) {
                     found = children[i];
                 }
+            } else if (depth > 1) {
+                found = windowOf(d, pid, children[i], depth - 1);
             }
         }
         XFree(children);
     }
     return found;
+}
+
+std::optional<Window> windowOf(Display* d, unsigned long pid) {
+    return windowOf(d, pid, DefaultRootWindow(d), 3);
 }
 
 // Polls until the process's window shows a frame; the window, or nullopt after the timeout.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/cairo_ptr.h"
+#include "app/desktop_events.h"
 #include "app/letterbox.h"
 #include "app/options.h"
 #include "runtime/runtime.h"
@@ -39,12 +40,14 @@ class Application : public rt::Host {
     bool openWindow(const rt::StageInfo& stage);
     void handle(const SDL_Event& event);
     void drawFrame(bool force);
+    void toggleFullScreen();
     rt::Point toStage(int windowX, int windowY) const;
     int fail(const std::string& message);
 
     Options options_;
     rt::StageInfo stageInfo_;
     bool quit_ = false;
+    WindowActivity activity_;
     std::set<std::string, std::less<>> reported_;
 
     struct WindowDeleter {
