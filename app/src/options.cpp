@@ -96,9 +96,8 @@ int writeOutput(std::FILE* out, std::string_view text) {
     return 1;
 }
 
-std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+std::filesystem::path findDefaultAssets(const std::filesystem::path& folder,
                                         std::span<const std::string_view> candidates) {
-    const std::filesystem::path folder = executable.parent_path();
     std::error_code error;
     for (const std::string_view candidate : candidates) {
         const std::filesystem::path tree = (folder / candidate).lexically_normal();

@@ -71,6 +71,15 @@ if "$launcher" --windowed 2>"$work/stderr.log"; then
 fi
 grep -qF "$prefix/share/volume8" "$work/stderr.log" ||
   fail "without its tree the installed launcher said: $(cat "$work/stderr.log")"
+# Without /proc (a chroot) SDL cannot tell the launcher's folder: it is found through PATH.
+if [[ $(id -u) -eq 0 ]] && command -v unshare >/dev/null; then
+  if PATH="$prefix/bin:/usr/bin:/bin" unshare --mount --fork \
+    sh -c 'mount -t tmpfs none /proc && exec volume8 --windowed' 2>"$work/stderr.log"; then
+    fail "without /proc the installed launcher started without its installed tree"
+  fi
+  grep -qF "$prefix/share/volume8" "$work/stderr.log" ||
+    fail "without /proc and its tree the installed launcher said: $(cat "$work/stderr.log")"
+fi
 mv "$work/tree-elsewhere" "$prefix/share/volume8"
 echo "installed launcher started from $prefix"
 

@@ -77,14 +77,14 @@ TEST(Options, TheDefaultTreeIsTheFirstBesideTheLauncher) {
     const std::filesystem::path prefix =
         std::filesystem::temp_directory_path() / ("volume8-prefix-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefix);
-    const std::filesystem::path launcher = prefix / "bin" / "volume8";
+    const std::filesystem::path launcherFolder = prefix / "bin";
     const std::string_view candidates[] = {"../share/volume8", "../assets"};
     // Neither exists: the first, so that the error names where an installed tree belongs.
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "share/volume8");
     std::filesystem::create_directories(prefix / "assets");
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "assets");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "assets");
     std::filesystem::create_directories(prefix / "share/volume8");
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "share/volume8");
     std::filesystem::remove_all(prefix);
 }
 
