@@ -7,19 +7,10 @@
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4
 
-mkdir -p "$out"
-rm -f "$out"/display "$out"/*.png "$out"/*.log
-xvfb_pid= wm_pid= app_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$out" || fail "no X server"
+start_xvfb_in_out "$out" || fail "no X server"
 HOME=$out openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do

@@ -6,18 +6,10 @@
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4 clicks=$5 expect=$6
 
-mkdir -p "$out"
-rm -f "$out"/display "$out"/*.png "$out"/*.log
-xvfb_pid= app_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$out" || fail "no X server"
+start_xvfb_in_out "$out" || fail "no X server"
 
 "$launcher" --windowed --trace --assets "$tree" 2>"$out/stderr.log" &
 app_pid=$!

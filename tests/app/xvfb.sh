@@ -26,3 +26,20 @@ start_xvfb_with_scratch() {
   trap cleanup_xvfb_and_scratch EXIT
   start_xvfb "$work"
 }
+
+# start_xvfb_in_out DIR: an Xvfb whose files go to DIR (emptied of an earlier run's first); the
+# script's launcher ($app_pid), window manager ($wm_pid, where it starts one) and the Xvfb
+# itself end when the script exits.
+end_started() {
+  local pid
+  for pid in "${app_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}"; do
+    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
+}
+start_xvfb_in_out() {
+  mkdir -p "$1"
+  rm -f "$1"/display "$1"/*.png "$1"/*.log
+  xvfb_pid= wm_pid= app_pid=
+  trap end_started EXIT
+  start_xvfb "$1"
+}
