@@ -69,12 +69,16 @@ void Application::toggleFullScreen() {
 }
 
 bool Application::openWindow(const rt::StageInfo& stage) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
+    const char* askedFor = SDL_getenv("SDL_VIDEODRIVER");
+    std::string noDisplay =
+        unnamedDisplayProblem(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), askedFor);
+    if (noDisplay.empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        videoUp_ = true;
+        noDisplay = invisibleDriverProblem(SDL_GetCurrentVideoDriver(), askedFor);
     }
-    videoUp_ = true;
-    const std::string noDisplay =
-        invisibleDriverProblem(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"));
     if (!noDisplay.empty()) {
         SDL_SetError("%s", noDisplay.c_str());
         return false;

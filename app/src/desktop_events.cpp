@@ -41,15 +41,27 @@ WindowActivity::Change WindowActivity::onWindowEvent(SDL_WindowEventID event) {
     }
 }
 
-std::string invisibleDriverProblem(const char* driverInUse, const char* driverAskedFor) {
-    const std::string_view inUse = driverInUse != nullptr ? driverInUse : "";
-    if (inUse != "offscreen" && inUse != "dummy") {
-        return {};
-    }
-    if (driverAskedFor != nullptr && *driverAskedFor != '\0') {
+namespace {
+bool given(const char* variable) {
+    return variable != nullptr && *variable != '\0';
+}
+}  // namespace
+
+std::string unnamedDisplayProblem(const char* display, const char* waylandDisplay,
+                                  const char* driverAskedFor) {
+    if (given(display) || given(waylandDisplay) || given(driverAskedFor)) {
         return {};
     }
     return "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+std::string invisibleDriverProblem(const char* driverInUse, const char* driverAskedFor) {
+    const std::string_view inUse = driverInUse != nullptr ? driverInUse : "";
+    if ((inUse != "offscreen" && inUse != "dummy") || given(driverAskedFor)) {
+        return {};
+    }
+    return "no display to show the window on (the one that DISPLAY or WAYLAND_DISPLAY names "
+           "cannot be reached)";
 }
 
 }  // namespace app

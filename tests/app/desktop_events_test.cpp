@@ -86,18 +86,34 @@ TEST(WindowActivity, RestsFromMinimiseToRestoreOnce) {
     }
 }
 
-TEST(InvisibleDriver, IsAProblemOnlyWhenNotAskedFor) {
+TEST(NoDisplay, IsAProblemOnlyWhenNoDriverWasAskedFor) {
     struct Case {
+        const char* display;
+        const char* wayland;
+        const char* askedFor;
+        bool problem;
+    };
+    const Case unnamed[] = {
+        {nullptr, nullptr, nullptr, true}, {"", "", "", true},
+        {":0", nullptr, nullptr, false},   {nullptr, "wayland-0", nullptr, false},
+        {nullptr, nullptr, "x11", false},  {nullptr, nullptr, "offscreen", false},
+    };
+    for (const Case& c : unnamed) {
+        EXPECT_EQ(!app::unnamedDisplayProblem(c.display, c.wayland, c.askedFor).empty(), c.problem)
+            << (c.display ? c.display : "(unset)") << " " << (c.wayland ? c.wayland : "(unset)")
+            << " asked " << (c.askedFor ? c.askedFor : "(unset)");
+    }
+    struct DriverCase {
         const char* inUse;
         const char* askedFor;
         bool problem;
     };
-    const Case cases[] = {
+    const DriverCase drivers[] = {
         {"x11", nullptr, false},   {"wayland", nullptr, false}, {"offscreen", nullptr, true},
         {"dummy", nullptr, true},  {"offscreen", "", true},     {"offscreen", "offscreen", false},
         {"dummy", "dummy", false}, {nullptr, nullptr, false},
     };
-    for (const Case& c : cases) {
+    for (const DriverCase& c : drivers) {
         EXPECT_EQ(!app::invisibleDriverProblem(c.inUse, c.askedFor).empty(), c.problem)
             << (c.inUse ? c.inUse : "(none)") << " asked " << (c.askedFor ? c.askedFor : "(unset)");
     }

@@ -26,9 +26,13 @@ class WindowActivity {
     bool resting_ = false;
 };
 
-// Without a display SDL falls back to a driver that shows nothing: then the reason the launcher
-// stops with, unless that driver was asked for on purpose (SDL_VIDEODRIVER). Empty when the
-// video driver in use shows a window.
+// Without a display SDL falls back to a video driver that shows nothing. Unless a driver was
+// asked for on purpose (SDL_VIDEODRIVER), the launcher stops instead, with the reason these give
+// (empty when there is none): before the video starts, when no display is named (neither
+// DISPLAY nor WAYLAND_DISPLAY), and after, when the driver in use shows nothing (the display
+// named could not be reached).
+std::string unnamedDisplayProblem(const char* display, const char* waylandDisplay,
+                                  const char* driverAskedFor);
 std::string invisibleDriverProblem(const char* driverInUse, const char* driverAskedFor);
 
 }  // namespace app
