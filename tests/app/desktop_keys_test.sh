@@ -10,7 +10,7 @@ launcher=$1 xtool=$2 tree=$3 out=$4
 fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb_in_out "$out" || fail "no X server"
+start_xvfb_in "$out" || fail "no X server"
 HOME=$out openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do
