@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,27 +13,30 @@ int main(int argc, char** argv) {
     SDL_SetMainReady();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // The installed layout first, then the build tree's; both relative to the launcher itself.
-    std::error_code noProc;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", noProc);
-    if (noProc) {
+    // SDL finds the launcher's folder through /proc; where /proc is not mounted (a chroot), the
+    // launcher is found as the shell found it.
+    std::filesystem::path launcherFolder;
+    if (char* base = SDL_GetBasePath()) {
+        launcherFolder = base;
+        SDL_free(base);
+    } else {
         const char* searchPath = std::getenv("PATH");
-        executable = app::findExecutable(argc > 0 ? argv[0] : "", searchPath ? searchPath : "");
+        launcherFolder = app::findExecutable(argc > 0 ? argv[0] : "", searchPath ? searchPath : "")
+                             .parent_path();
     }
     const std::string_view candidates[] = {VOLUME8_INSTALLED_ASSETS, VOLUME8_BUILD_ASSETS};
     const app::ParsedOptions parsed =
-        app::parseOptions(args, app::findDefaultAssets(executable, candidates));
+        app::parseOptions(args, app::findDefaultAssets(launcherFolder, candidates));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "volume8: %s\n%s", parsed.error.c_str(),
                      app::usageText("volume8").c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(app::usageText("volume8").c_str(), stdout);
-        return 0;
+        return app::writeOutput(stdout, app::usageText("volume8"));
     }
     if (parsed.options.version) {
-        std::printf("volume8 %s\n", VOLUME8_VERSION);
-        return 0;
+        return app::writeOutput(stdout, std::string("volume8 ") + VOLUME8_VERSION + "\n");
     }
     app::Application application(parsed.options);
     return application.run();

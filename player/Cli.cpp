@@ -165,7 +165,11 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return Player::kScriptError;
     }
     if (cl.help) {
-        out << usage();
+        // A help text lost to a full disk or a closed pipe is no success.
+        if (!(out << usage()).flush()) {
+            err << kProgram << ": cannot write to standard output\n";
+            return Player::kFailure;
+        }
         return Player::kOk;
     }
     std::error_code ec;

@@ -102,11 +102,28 @@ void Application::requestFullScreen() {
     }
 }
 
+void Application::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        report(std::string("cannot switch full screen: ") + SDL_GetError());
+    }
+}
+
 bool Application::openWindow(const rt::StageInfo& stage) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const char* askedFor = SDL_getenv("SDL_VIDEODRIVER");
+    std::string noDisplay =
+        unnamedDisplayProblem(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), askedFor);
+    if (noDisplay.empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        videoUp_ = true;
+        noDisplay = invisibleDriverProblem(SDL_GetCurrentVideoDriver(), askedFor);
+    }
+    if (!noDisplay.empty()) {
+        SDL_SetError("%s", noDisplay.c_str());
         return false;
     }
-    videoUp_ = true;
     // The window starts at the stage's size, or smaller when the screen is.
     int width = stage.width;
     int height = stage.height;
@@ -364,7 +381,29 @@ void Application::handle(const SDL_Event& event) {
         case SDL_QUIT:
             quit_ = true;
             return;
+        case SDL_KEYDOWN:
+            switch (commandForKey(event.key)) {
+                case KeyCommand::ToggleFullScreen:
+                    toggleFullScreen();
+                    break;
+                case KeyCommand::Quit:
+                    quit_ = true;
+                    break;
+                case KeyCommand::None:
+                    break;
+            }
+            return;
         case SDL_WINDOWEVENT:
+            switch (activity_.onWindowEvent(static_cast<SDL_WindowEventID>(event.window.event))) {
+                case WindowActivity::Change::Pause:
+                    sound_->pause();
+                    break;
+                case WindowActivity::Change::Resume:
+                    sound_->resume();
+                    break;
+                case WindowActivity::Change::None:
+                    break;
+            }
             noteWindowEvent(event.window);
             return;
         case SDL_MOUSEBUTTONDOWN:
@@ -422,8 +461,10 @@ int Application::run() {
     FrameClock clock(stageInfo_.frameRate, nowMs());
     while (!quit_) {
         SDL_Event event;
-        const int wait = static_cast<int>(std::ceil(clock.msUntilTick(nowMs())));
-        if (wait > 0 ? SDL_WaitEventTimeout(&event, wait) : SDL_PollEvent(&event)) {
+        // Minimised, the program waits for the window's restore without a timeout: no ticks.
+        const int wait =
+            activity_.resting() ? -1 : static_cast<int>(std::ceil(clock.msUntilTick(nowMs())));
+        if (wait != 0 ? SDL_WaitEventTimeout(&event, wait) : SDL_PollEvent(&event)) {
             handle(event);
             while (!quit_ && SDL_PollEvent(&event)) {
                 handle(event);
@@ -432,7 +473,7 @@ int Application::run() {
                 showWhatTheWindowNeeds();
             }
         }
-        if (!quit_ && clock.takeTick(nowMs())) {
+        if (!quit_ && !activity_.resting() && clock.takeTick(nowMs())) {
             runtime_->tick();
             // A quit (SIGTERM, window close) that came during a long tick is not kept waiting
             // for a frame that no one will see; nor is a frame drawn before the window shows.

@@ -175,6 +175,18 @@ void MixerSoundBackend::stop(rt::ChannelId id) {
     }
 }
 
+void MixerSoundBackend::pause() {
+    if (open_) {
+        Mix_Pause(-1);
+    }
+}
+
+void MixerSoundBackend::resume() {
+    if (open_) {
+        Mix_Resume(-1);
+    }
+}
+
 rt::ChannelId MixerSoundBackend::takeFinished(const SDL_Event& event) {
     if (event.type != eventType_ || event.user.code < 0 || event.user.code >= kChannels) {
         return 0;

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace app {
 
 ParsedOptions parseOptions(std::span<const std::string_view> args,
@@ -10,9 +13,17 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
     Options& o = result.options;
     o.assets = defaultAssets;
     bool assetsGiven = false;
+    bool optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--windowed") {
+        if (optionsDone) {
+            // The launcher takes no operand, not even one that looks like an option.
+            result.error = "unexpected argument '" + std::string(arg) + "'";
+            return result;
+        }
+        if (arg == "--") {
+            optionsDone = true;
+        } else if (arg == "--windowed") {
             o.windowed = true;
         } else if (arg == "--trace") {
             o.trace = true;
@@ -65,13 +76,28 @@ std::string usageText(std::string_view program) {
         "                 launcher, or the build's placeholder tree when run from the build)\n"
         "  --trace        write the debug trace to standard error\n"
         "  --help         show this help and exit\n"
-        "  --version      show the version and exit\n";
+        "  --version      show the version and exit\n"
+        "  --             end the options\n"
+        "\n"
+        "Keys:\n"
+        "  F11            switch between full screen and a window\n"
+        "  Ctrl+Q         quit, as the Exit button does\n"
+        "No other key does anything, Escape included: a child who presses keys at random\n"
+        "quits nothing and leaves no lesson.\n";
     return text;
 }
 
-std::filesystem::path findDefaultAssets(const std::filesystem::path& executable,
+int writeOutput(std::FILE* out, std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (written && std::fflush(out) == 0 && std::ferror(out) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "volume8: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+std::filesystem::path findDefaultAssets(const std::filesystem::path& folder,
                                         std::span<const std::string_view> candidates) {
-    const std::filesystem::path folder = executable.parent_path();
     std::error_code error;
     for (const std::string_view candidate : candidates) {
         const std::filesystem::path tree = (folder / candidate).lexically_normal();

@@ -49,24 +49,43 @@ TEST(Options, RejectsWhatItDoesNotKnow) {
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"-w"}, "unknown option '-w'"},
         {{"tree"}, "unexpected argument 'tree'"},
+        {{"--", "tree"}, "unexpected argument 'tree'"},
+        {{"--", "--windowed"}, "unexpected argument '--windowed'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.args).error, c.error) << c.args[0];
     }
 }
 
+TEST(Options, TwoDashesEndTheOptions) {
+    const auto p = parse({"--windowed", "--"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.windowed);
+}
+
+TEST(Options, AnOutputThatCannotBeWrittenFailsTheCommand) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(app::writeOutput(full, "Usage: volume8\n"), 1);
+    std::fclose(full);
+    std::FILE* null = std::fopen("/dev/null", "w");
+    ASSERT_NE(null, nullptr);
+    EXPECT_EQ(app::writeOutput(null, "Usage: volume8\n"), 0);
+    std::fclose(null);
+}
+
 TEST(Options, TheDefaultTreeIsTheFirstBesideTheLauncher) {
     const std::filesystem::path prefix =
         std::filesystem::temp_directory_path() / ("volume8-prefix-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefix);
-    const std::filesystem::path launcher = prefix / "bin" / "volume8";
+    const std::filesystem::path launcherFolder = prefix / "bin";
     const std::string_view candidates[] = {"../share/volume8", "../assets"};
     // Neither exists: the first, so that the error names where an installed tree belongs.
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "share/volume8");
     std::filesystem::create_directories(prefix / "assets");
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "assets");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "assets");
     std::filesystem::create_directories(prefix / "share/volume8");
-    EXPECT_EQ(app::findDefaultAssets(launcher, candidates), prefix / "share/volume8");
+    EXPECT_EQ(app::findDefaultAssets(launcherFolder, candidates), prefix / "share/volume8");
     std::filesystem::remove_all(prefix);
 }
 

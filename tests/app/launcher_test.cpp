@@ -67,6 +67,36 @@ TEST_F(Launcher, HelpAndVersionNeedNoWindow) {
     EXPECT_EQ(version.out.rfind("volume8 ", 0), 0u) << version.out;
 }
 
+TEST_F(Launcher, HelpAndVersionFailWhenTheirTextIsLost) {
+    for (const char* option : {"--help", "--version"}) {
+        const std::string cmd =
+            "'" + std::string(VOLUME8_LAUNCHER) + "' " + option + " >/dev/full 2>/dev/null";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << option;
+    }
+}
+
+// SDL would fall back to a video driver that shows nothing; only one asked for is used.
+TEST_F(Launcher, WithoutADisplayItSaysSoInOneLineAndStops) {
+    const std::string sampleTree = "--windowed --assets '" + std::string(VOLUME8_SAMPLE_TREE) + "'";
+    const Outcome unnamed = launch(sampleTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err,
+              "volume8: cannot open a window: no display to show the window on (neither DISPLAY "
+              "nor WAYLAND_DISPLAY is set)\n");
+    // A display that no server answers (XDG_RUNTIME_DIR is set so that the Wayland library
+    // SDL tries first keeps quiet about it).
+    const Outcome unreachable = launch(
+        sampleTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=:9999 XDG_RUNTIME_DIR=" +
+                        fs::temp_directory_path().string());
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_NE(unreachable.err.find("volume8: cannot open a window: no display to show the window "
+                                   "on (the one that DISPLAY or WAYLAND_DISPLAY names cannot be "
+                                   "reached)"),
+              std::string::npos)
+        << unreachable.err;
+}
+
 TEST_F(Launcher, AnUnknownOptionIsRefusedWithTheUsage) {
     const Outcome run = launch("--fullscreen");
     EXPECT_EQ(run.status, 2);

@@ -54,6 +54,7 @@ class Sound : public ::testing::Test {
         fs::create_directories(dir_ / "snd");
         writeWav(dir_ / "snd/short.wav", 0.05);
         writeWav(dir_ / "snd/long.wav", 5);
+        writeWav(dir_ / "snd/half.wav", 0.5);
         std::ofstream(dir_ / "snd/bad.mp3") << "not a sound at all";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
@@ -101,6 +102,19 @@ TEST_F(Sound, APlayedSoundCompletesOnce) {
     EXPECT_EQ(backend.takeFinished(lastEvent), 0u);  // the same event again is stale
     EXPECT_TRUE(pump(200).empty());
     EXPECT_EQ(backend.busyChannels(), 0);
+}
+
+TEST_F(Sound, APausedSoundHoldsUntilItIsResumed) {
+    // SDL_mixer marks a channel paused with the time since SDL started, in ms: at 0 it would
+    // not count. The launcher pauses long after its start; this test runs right after it.
+    SDL_Delay(5);
+    const rt::ChannelId id = backend.play(dir_ / "snd/half.wav");
+    ASSERT_NE(id, 0u);
+    backend.pause();
+    EXPECT_TRUE(pump(1200).empty());  // more than twice its length
+    EXPECT_EQ(backend.busyChannels(), 1);
+    backend.resume();
+    EXPECT_EQ(pump(3000, 1), std::vector<rt::ChannelId>{id});
 }
 
 TEST_F(Sound, AStoppedSoundNeverCompletes) {

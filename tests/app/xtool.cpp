@@ -52,6 +52,8 @@ int usage() {
         "       app_xtool shot WINDOW|root OUT.png\n"
         "       app_xtool compare A.png B.png [TOLERANCE [MAX_BAD_FRACTION]]\n"
         "       app_xtool close WINDOW          (asks the window to close, as a WM would)\n"
+        "       app_xtool class WINDOW          (prints WM_CLASS's instance and class, and\n"
+        "                                        whether the window sets an icon of its own)\n"
         "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory,\n"
         "                                           stale pixels over an earlier window)\n"
         "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n"
@@ -247,6 +249,31 @@ bool sendClose(Display* d, Window w) {
     const bool ok = XSendEvent(d, w, False, NoEventMask, &ev) != 0;
     XFlush(d);
     return ok;
+}
+
+// "INSTANCE CLASS ICON": the window's WM_CLASS, and "own-icon" or "no-icon" for _NET_WM_ICON.
+bool printClass(Display* d, Window w) {
+    XClassHint hint{};
+    if (XGetClassHint(d, w, &hint) == 0) {
+        std::fputs("app_xtool: the window has no WM_CLASS\n", stderr);
+        return false;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom iconAtom = XInternAtom(d, "_NET_WM_ICON", False);
+    const bool ownIcon = XGetWindowProperty(d, w, iconAtom, 0, 2, False, AnyPropertyType, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         count > 0;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    std::printf("%s %s %s\n", hint.res_name, hint.res_class, ownIcon ? "own-icon" : "no-icon");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return true;
 }
 
 long residentKb(pid_t pid) {
@@ -594,7 +621,8 @@ int main(int argc, char** argv) {
     if (cmd == "wm" && argc == 3) {
         return waitForWindowManager(std::atof(argv[2]));
     }
-    if (((cmd == "find" || cmd == "shot") && argc == 4) || (cmd == "close" && argc == 3)) {
+    if (((cmd == "find" || cmd == "shot") && argc == 4) ||
+        ((cmd == "close" || cmd == "class") && argc == 3)) {
         Display_ display;
         if (display.d == nullptr) {
             std::fputs("app_xtool: no X display\n", stderr);
@@ -615,6 +643,9 @@ int main(int argc, char** argv) {
                                                         : std::strtoul(argv[2], nullptr, 0);
         if (cmd == "close") {
             return sendClose(display.d, w) ? 0 : 1;
+        }
+        if (cmd == "class") {
+            return printClass(display.d, w) ? 0 : 1;
         }
         app::SurfacePtr shot = capture(display.d, w);
         return shot && apptest::savePng(shot.get(), argv[3]) ? 0 : 1;

@@ -30,15 +30,17 @@ start_xvfb_with_scratch() {
 }
 
 # start_xvfb_in DIR: DIR emptied of an earlier run's pictures and logs, an Xvfb on it, and a trap
-# that ends the launcher (app_pid, once the script sets it) and the Xvfb when the script exits.
+# that ends the launcher (app_pid, once the script sets it), the window manager (wm_pid, where
+# the script starts one) and the Xvfb when the script exits.
 end_launcher_and_xvfb() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 start_xvfb_in() {
   mkdir -p "$1"
   rm -f "$1"/display "$1"/*.png "$1"/*.log
-  xvfb_pid= app_pid=
+  xvfb_pid= wm_pid= app_pid=
   trap end_launcher_and_xvfb EXIT
   start_xvfb "$1"
 }

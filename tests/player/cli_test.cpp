@@ -99,5 +99,14 @@ TEST(PlayerCommandLine, HelpPrintsTheUsage) {
     EXPECT_TRUE(err.str().empty());
 }
 
+TEST(PlayerCommandLine, AHelpThatCannotBeWrittenFails) {
+    std::istringstream in;
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);  // as a stream on a full disk ends up
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--help"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "volume8-play: cannot write to standard output\n");
+}
+
 }  // namespace
 }  // namespace playertest

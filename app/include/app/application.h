@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/cairo_ptr.h"
+#include "app/desktop_events.h"
 #include "app/letterbox.h"
 #include "app/options.h"
 #include "runtime/runtime.h"
@@ -53,12 +54,14 @@ class Application : public rt::Host {
     void placeFrame(SDL_Surface* windowSurface, const Letterbox& box);
     bool copyToWindow(SDL_Surface* windowSurface, const Letterbox& box, const FrameDamage& damage);
     static void fillBars(SDL_Surface* windowSurface, const Letterbox& box);
+    void toggleFullScreen();
     rt::Point toStage(int windowX, int windowY) const;
     int fail(const std::string& message);
 
     Options options_;
     rt::StageInfo stageInfo_;
     bool quit_ = false;
+    WindowActivity activity_;
     std::set<std::string, std::less<>> reported_;
 
     struct WindowDeleter {

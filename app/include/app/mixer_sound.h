@@ -42,6 +42,10 @@ class MixerSoundBackend : public rt::SoundBackend {
     rt::ChannelId play(const std::filesystem::path& file) override;
     void stop(rt::ChannelId channel) override;
 
+    // Every sound holds where it is (the window is minimised) until resume() goes on from there.
+    void pause();
+    void resume();
+
     // The SDL event type that carries a finished channel.
     std::uint32_t eventType() const { return eventType_; }
     // For an event of eventType(): the channel that played to its end, once; 0 for a stale
