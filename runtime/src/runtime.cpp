@@ -40,10 +40,10 @@ void Runtime::Impl::reportOnce(const std::string& line) {
     }
 }
 
-std::optional<std::filesystem::path> Runtime::Impl::resolveModule(const std::string& url) {
+std::optional<std::filesystem::path> Runtime::Impl::resolveReporting(const std::string& url) {
     auto file = rt.resolve(url);
     if (!file) {
-        // A module the tree names outside itself is a damaged tree, reported like a missing file.
+        // A file the tree names outside itself is a damaged tree, reported like a missing file.
         reportOnce(refusedPathLine(url));
     }
     return file;
@@ -326,7 +326,7 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
 
 ClipPtr Runtime::loadModuleNow(const std::string& url) {
     host_->loadStarted(url);
-    const auto file = impl_->resolveModule(url);
+    const auto file = impl_->resolveReporting(url);
     if (!file) {
         return nullptr;
     }
