@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,14 @@ TEST_F(Launcher, ABrokenShellModuleIsNamedAndFailsTheStart) {
          R"({"format": "volume8-module", "version": 1, "root": "R",
              "stage": {"frameRate": 5000}, "symbols": {"R": {}}})",
          "asks for a frame rate of 5000"},
+        // Nothing would start the picker.
+        {"no class",
+         R"({"format": "volume8-module", "version": 1, "root": "R", "symbols": {"R": {}}})",
+         "index.json names no class for its root"},
+        {"class not registered",
+         R"({"format": "volume8-module", "version": 1, "root": "R",
+             "symbols": {"R": {"className": "Nobody"}}})",
+         "index.json names the class Nobody, which is not registered"},
     };
     for (const Case& c : cases) {
         fs::remove(tree / "index.json");
@@ -105,6 +114,7 @@ TEST_F(Launcher, ABrokenShellModuleIsNamedAndFailsTheStart) {
         EXPECT_NE(run.status, 0) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_EQ(run.err.find("window"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
     }
 }
 
@@ -135,7 +145,9 @@ TEST_F(Launcher, AMissingAssetTreeIsNamed) {
 }
 
 TEST_F(Launcher, AWindowThatCannotOpenFailsTheStartWithAMessage) {
-    fs::copy_file(fs::path(VOLUME8_TEST_DATA) / "fixture/index.json", tree / "index.json");
+    // A shell the launcher would start: its root names the shell's class.
+    writeShell(R"({"format": "volume8-module", "version": 1, "root": "R",
+                   "symbols": {"R": {"className": "Index"}}})");
     const Outcome run = launch(assets() + " --windowed");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("volume8: cannot open a window: "), std::string::npos) << run.err;
