@@ -67,8 +67,8 @@ bool checkShellClass(ShellModule& shell, const rt::ClassRegistry* registered) {
     if (className.empty()) {
         shell.error = "the shell module " + shell.file.string() + " names no class for its root";
     } else if (registered != nullptr && registered->find(className) == nullptr) {
-        shell.error = "the shell module " + shell.file.string() + " names the class " + className +
-                      ", which is not registered";
+        shell.error = "the shell module " + shell.file.string() + " names the class " +
+                      rt::printable(className) + ", which is not registered";
     } else {
         return true;
     }

@@ -1275,12 +1275,57 @@ void emit(const ojson& j, std::size_t indent, std::string& out) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](unsigned char byte) {
+        constexpr const char* kHex = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F) {
+                escape(lead);
+            } else {
+                out += static_cast<char>(lead);
+            }
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte (which rules out overlong
+        // forms, surrogates and code points past U+10FFFF); 0: not a lead byte.
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        bool wellFormed = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            wellFormed = k == 1 ? byte >= low && byte <= high : byte >= 0x80 && byte <= 0xBF;
+        }
+        if (wellFormed) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            escape(lead);
+            ++i;
+        }
+    }
+    return out;
+}
+
 const SymbolData* ModuleData::findSymbol(std::string_view name) const {
     auto it = symbols.find(std::string(name));
     return it == symbols.end() ? nullptr : &it->second;
 }
 
-ModuleParseResult parseModule(std::string_view text) {
+namespace {
+ModuleParseResult parseText(std::string_view text) {
     ModuleParseResult result;
     try {
         if (text.size() > kMaxTextBytes) {
@@ -1302,7 +1347,15 @@ ModuleParseResult parseModule(std::string_view text) {
     } catch (...) {
         result.error = "unreadable module";
     }
+    return result;
+}
+}  // namespace
+
+ModuleParseResult parseModule(std::string_view text) {
+    ModuleParseResult result = parseText(text);
     if (!result.error.empty()) {
+        // The message echoes names and text of the file.
+        result.error = printable(result.error);
         result.module.reset();
     }
     return result;

@@ -35,8 +35,9 @@ void Runtime::Impl::frameListenersChanged(Clip& clip) {
 }
 
 void Runtime::Impl::reportOnce(const std::string& line) {
-    if (reported.insert(line).second) {
-        rt.host_->report(line);
+    // Lines name paths and classes as the tree spells them.
+    if (std::string shown = printable(line); reported.insert(shown).second) {
+        rt.host_->report(shown);
     }
 }
 
@@ -254,7 +255,7 @@ void Runtime::trace(std::string_view line) {
 }
 
 void Runtime::fault(std::string_view line) {
-    trace(line);
+    trace(printable(line));
     impl_->reportOnce(std::string(line));
 }
 

@@ -288,6 +288,36 @@ std::string fourLevelsOf30() {
                R"("C": {"children": [)" + thirty(R"({"text": {}})") + "]}");
 }
 
+TEST(ModuleFormat, PrintableTextEscapesMalformedUtf8AndControlCharacters) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain ~ text", "plain ~ text"},
+        {"\u4e8c \u65e5 \U0001F600", "\u4e8c \u65e5 \U0001F600"},  // well formed: kept
+        {"a\nb\tc\x7f", "a\\x0ab\\x09c\\x7f"},
+        {"lone \x80 continuation", "lone \\x80 continuation"},
+        {"cut \xe4\xba", "cut \\xe4\\xba"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"past U+10FFFF \xf4\x90\x80\x80 \xf5", "past U+10FFFF \\xf4\\x90\\x80\\x80 \\xf5"},
+        {std::string("nul \0 byte", 10), "nul \\x00 byte"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::printable(c.text), c.shown);
+    }
+}
+
+// An error line echoes the file's names and text: whatever cannot be printed is escaped.
+TEST(ModuleFormat, ErrorsEscapeWhatTheFileCannotPrint) {
+    const auto bytes = parseModule(doc("\"Ma\xff\xfe\": {}")).error;
+    EXPECT_NE(bytes.find("\\xff"), std::string::npos) << bytes;
+    EXPECT_EQ(rt::printable(bytes), bytes);
+    // A line break in a name would split the line.
+    EXPECT_EQ(parseModule(doc(R"("Main": {"children": [{"symbol": "Ty\nle"}]})")).error,
+              "/symbols/Main/children/0/symbol: unknown symbol \"Ty\\x0ale\"");
+}
+
 TEST(ModuleFormat, LimitsTheClipsOfOneInstanceOnAFrame) {
     const struct {
         const char* what;
