@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 
 namespace app {
@@ -315,6 +316,7 @@ struct DrawItem {
     Paint paint;
     const TextLayout* text = nullptr;
     rt::Rect extent;  // target coordinates, before widening to whole pixels
+    PixelRect box;    // the pixels it may touch, in a frame of renderFrame
 };
 
 // Text brings its own font options (the layout cache's context).
@@ -405,7 +407,7 @@ struct Collector {
             local = rt::unite(local, textExtent(*field, *layout));
         }
         if (local) {
-            items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local)});
+            items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local), {}});
         }
         for (const rt::ClipPtr& child : clip.children()) {
             this->clip(*child, paint);
@@ -476,94 +478,99 @@ namespace {
 // A frame whose changes cover more than this share of the target is drawn in full: one pass
 // costs less than many overlapping ones.
 constexpr double kMostOfTheTarget = 0.5;
-// More rectangles than this are merged into fewer, larger ones.
-constexpr std::size_t kMaxRects = 8;
-// More changed drawings than this are not sorted out one by one.
-constexpr std::size_t kManyRects = 64;
-// Anti-aliasing touches the pixels around a shape's edge, and hinting moves glyphs by a
-// fraction of a pixel: a drawing's box is widened by this many pixels.
-constexpr int kBleed = 2;
 
-// Far outside the target is as good as the target's edge, and keeps the ints sane.
-constexpr double kFar = 1e6;
-
-PixelRect pixelBox(const rt::Rect& r) {
-    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
-    const int x0 = whole(std::floor(r.x)) - kBleed;
-    const int y0 = whole(std::floor(r.y)) - kBleed;
-    const int x1 = whole(std::ceil(r.right())) + kBleed;
-    const int y1 = whole(std::ceil(r.bottom())) + kBleed;
-    return {x0, y0, x1 - x0, y1 - y0};
+// The clips that draw in a frame of a `width` by `height` target, in drawing order, each with
+// the pixels it may touch. The stage fills the target to its last whole pixel: a stage edge
+// inside a pixel would show the stage's background through that pixel, a seam beside the bars.
+std::vector<DrawItem> collectFrame(TextLayoutCache& text, const rt::Clip& stage,
+                                   const rt::StageInfo& info, int width, int height) {
+    Collector collector{text, {}};
+    collector.clip(stage, rootPaint(static_cast<double>(width) / info.width,
+                                    static_cast<double>(height) / info.height));
+    for (DrawItem& item : collector.items) {
+        item.box = pixelsTouched(item.extent);
+    }
+    return std::move(collector.items);
 }
 
-bool isEmpty(const PixelRect& r) {
-    return r.width <= 0 || r.height <= 0;
+// Each drawing's fingerprint and pixels, as the next frame compares them.
+std::vector<DrawnRecord> recordsOf(const std::vector<DrawItem>& items) {
+    std::vector<DrawnRecord> drawn;
+    drawn.reserve(items.size());
+    for (const DrawItem& item : items) {
+        Fingerprint f;
+        fingerprintMatrix(f, item.paint.matrix);
+        f.add(item.paint.alpha);
+        f.add(static_cast<std::uint64_t>(item.paint.plainColor ? 1 : 0));
+        fingerprintColor(f, item.paint.color);
+        fingerprintOwnDrawing(f, *item.clip);
+        drawn.push_back({item.clip, f.value(), item.box});
+    }
+    return drawn;
 }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width);
-    const int y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::min(a.x, b.x);
-    const int y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width);
-    const int y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-long long area(const PixelRect& r) {
-    return static_cast<long long>(r.width) * r.height;
-}
-
-// Overlapping or touching rectangles become one; then the pair whose union wastes least is
-// merged until a handful remain.
-std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const PixelRect& a = rects[i];
-                const PixelRect& b = rects[j];
-                if (a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
-                    b.y <= a.y + a.height) {
-                    rects[i] = unionOf(a, b);
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
+// The pixels of a `width` by `height` target in which frame `now` may differ from frame
+// `before`; nothing when the frame is better drawn whole: a new screen (mostly new clips), or
+// changes over most of the target.
+std::optional<Damage> changedPixels(const std::vector<DrawnRecord>& before,
+                                    const std::vector<DrawnRecord>& now, int width, int height) {
+    // What each clip drew last time, by identity. A clip gone and a new one at its address
+    // compare by what they draw, which is all that matters for the pixels.
+    std::unordered_map<const rt::Clip*, std::size_t> index;
+    index.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        index.emplace(before[i].clip, i);
+    }
+    std::vector<PixelRect> changed;
+    std::vector<bool> kept(before.size(), false);
+    std::vector<std::size_t> newOrder;  // indices into `before`, in today's order
+    std::size_t added = 0;
+    for (const DrawnRecord& record : now) {
+        const auto it = index.find(record.clip);
+        if (it == index.end()) {
+            changed.push_back(record.box);
+            ++added;
+            continue;
+        }
+        const DrawnRecord& was = before[it->second];
+        kept[it->second] = true;
+        newOrder.push_back(it->second);
+        if (was.print != record.print || !(was.box == record.box)) {
+            changed.push_back(was.box);
+            changed.push_back(record.box);
         }
     }
-    while (rects.size() > kMaxRects) {
-        std::size_t bestI = 0;
-        std::size_t bestJ = 1;
-        long long bestWaste = -1;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const long long waste =
-                    area(unionOf(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
-                if (bestWaste < 0 || waste < bestWaste) {
-                    bestWaste = waste;
-                    bestI = i;
-                    bestJ = j;
-                }
-            }
-        }
-        rects[bestI] = unionOf(rects[bestI], rects[bestJ]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    if (2 * added > now.size()) {
+        return std::nullopt;
     }
-    return rects;
-}
-
-// A coordinate within rounding of a pixel edge is on it (cairo rounds to 1/256 pixel).
-double snapped(double v) {
-    const double whole = std::round(v);
-    return std::abs(v - whole) < 1e-6 ? whole : v;
+    std::vector<std::size_t> oldOrder;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (kept[i]) {
+            oldOrder.push_back(i);
+        } else {
+            changed.push_back(before[i].box);
+        }
+    }
+    // Clips that changed places in the drawing order: outside the first and last place that
+    // differ, every clip has the same ones below and above it as before.
+    std::size_t first = 0;
+    while (first < oldOrder.size() && oldOrder[first] == newOrder[first]) {
+        ++first;
+    }
+    std::size_t end = oldOrder.size();
+    while (end > first && oldOrder[end - 1] == newOrder[end - 1]) {
+        --end;
+    }
+    for (std::size_t i = first; i < end; ++i) {
+        changed.push_back(before[oldOrder[i]].box);
+        changed.push_back(before[newOrder[i]].box);
+    }
+    Damage damage(width, height);
+    damage.add(changed);
+    if (damage.share() > kMostOfTheTarget) {
+        return std::nullopt;
+    }
+    return damage;
 }
 
 // The target pixels an opaque rectangle of the clip covers whole, or an empty rectangle:
@@ -587,22 +594,12 @@ PixelRect opaqueInterior(const DrawItem& item) {
         // Inside the rounded corners: the rectangle inset by the radius is filled whole.
         const double inset = std::max(0.0, cornerRadius(r, shape->cornerRadius));
         r = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
-        const rt::Rect mapped = m.mapRect(r);
-        const auto edge = [](double v) { return std::clamp(v, -kFar, kFar); };
-        const int x0 = static_cast<int>(std::ceil(edge(snapped(mapped.x))));
-        const int y0 = static_cast<int>(std::ceil(edge(snapped(mapped.y))));
-        const int x1 = static_cast<int>(std::floor(edge(snapped(mapped.right()))));
-        const int y1 = static_cast<int>(std::floor(edge(snapped(mapped.bottom()))));
-        const PixelRect inside{x0, y0, x1 - x0, y1 - y0};
-        if (!isEmpty(inside) && area(inside) > area(best)) {
+        const PixelRect inside = pixelsInside(m.mapRect(r));
+        if (area(inside) > area(best)) {
             best = inside;
         }
     }
     return best;
-}
-
-bool contains(const PixelRect& outer, const PixelRect& inner) {
-    return unionOf(outer, inner) == outer;
 }
 
 // What opaque rectangles paint over whole, so that drawing it first would change no pixel.
@@ -619,14 +616,13 @@ struct Occlusion {
     }
 };
 
-Occlusion findOcclusion(const std::vector<DrawItem>& items, const std::vector<PixelRect>& boxes,
-                        const PixelRect& target) {
+Occlusion findOcclusion(const std::vector<DrawItem>& items, const PixelRect& target) {
     // A few large covers are what hide anything; more would only cost comparisons.
     constexpr std::size_t kCovers = 4;
     Occlusion o;
     o.hidden.assign(items.size(), false);
     for (std::size_t i = items.size(); i-- > 0;) {
-        const PixelRect reach = intersection(boxes[i], target);
+        const PixelRect reach = intersection(items[i].box, target);
         o.hidden[i] = isEmpty(reach) || o.covered(reach);
         const PixelRect cover = intersection(opaqueInterior(items[i]), target);
         if (isEmpty(cover)) {
@@ -646,6 +642,89 @@ Occlusion findOcclusion(const std::vector<DrawItem>& items, const std::vector<Pi
     return o;
 }
 
+// A frame's drawings over its background, where no opaque rectangle paints over them.
+struct FramePainter {
+    const std::vector<DrawItem>& items;
+    Occlusion occlusion;
+    rt::Rgb background = 0;
+
+    // The background over `rects`, then every drawing that reaches one of them, into a
+    // context whose rows are the target's moved by `shiftY`.
+    void paint(cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) const {
+        cairo_identity_matrix(c);
+        cairo_translate(c, 0, shiftY);
+        setRgb(c, background);
+        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        for (const PixelRect& r : rects) {
+            if (!occlusion.covered(r)) {
+                cairo_rectangle(c, r.x, r.y, r.width, r.height);
+                cairo_fill(c);
+            }
+        }
+        cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (occlusion.hidden[i]) {
+                continue;
+            }
+            const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                return !isEmpty(intersection(items[i].box, r));
+            });
+            if (reaches) {
+                drawItem(c, items[i], shiftY);
+            }
+        }
+    }
+};
+
+void paintWhole(cairo_surface_t* target, const FramePainter& painter, const PixelRect& whole) {
+    ContextPtr cr(cairo_create(target));
+    setupContext(cr.get());
+    painter.paint(cr.get(), {whole}, 0);
+}
+
+// cairo's anti-aliasing of an edge that a clip's side cuts differs by a shade from the same
+// edge drawn whole. So each band of changed rows is drawn into `band`, a surface as wide as the
+// target that only rows bound (as the target itself does), and its changed rectangles are
+// copied from it.
+void paintBands(cairo_surface_t* target, SurfacePtr& band, const std::vector<Damage::Band>& bands,
+                const FramePainter& painter) {
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    cairo_surface_flush(target);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const int toStride = cairo_image_surface_get_stride(target);
+    for (const Damage::Band& rows : bands) {
+        const int count = rows.bottom - rows.top;
+        if (!band || cairo_image_surface_get_width(band.get()) != width ||
+            cairo_image_surface_get_height(band.get()) < count) {
+            // At least a quarter of the target, so that a change growing frame by frame does
+            // not allocate anew every frame.
+            const int grown = std::min(height, std::max(count, height / 4));
+            band.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
+        }
+        {
+            ContextPtr bandCr(cairo_create(band.get()));
+            setupContext(bandCr.get());
+            // Only the band's rows are drawn; a clip as wide as the band cuts no edge.
+            cairo_rectangle(bandCr.get(), 0, 0, width, count);
+            cairo_clip(bandCr.get());
+            painter.paint(bandCr.get(), rows.rects, -rows.top);
+        }
+        cairo_surface_flush(band.get());
+        const unsigned char* from = cairo_image_surface_get_data(band.get());
+        const int fromStride = cairo_image_surface_get_stride(band.get());
+        for (const PixelRect& r : rows.rects) {
+            for (int row = r.y; row < r.y + r.height; ++row) {
+                std::memcpy(
+                    to + static_cast<std::ptrdiff_t>(row) * toStride + r.x * 4,
+                    from + static_cast<std::ptrdiff_t>(row - rows.top) * fromStride + r.x * 4,
+                    static_cast<std::size_t>(r.width) * 4);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+
 }  // namespace
 
 FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage,
@@ -656,203 +735,26 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
         return {};
     }
     const PixelRect whole{0, 0, width, height};
-    ContextPtr cr(cairo_create(target));
-    setupContext(cr.get());
-
-    Collector collector{text_, {}};
-    // The stage fills the target to its last whole pixel: a stage edge inside a pixel would
-    // show the stage's background through that pixel, a seam beside the bars.
-    collector.clip(stage, rootPaint(static_cast<double>(width) / info.width,
-                                    static_cast<double>(height) / info.height));
-    std::vector<DrawnRecord> drawn;
-    drawn.reserve(collector.items.size());
-    for (const DrawItem& item : collector.items) {
-        Fingerprint f;
-        fingerprintMatrix(f, item.paint.matrix);
-        f.add(item.paint.alpha);
-        f.add(static_cast<std::uint64_t>(item.paint.plainColor ? 1 : 0));
-        fingerprintColor(f, item.paint.color);
-        fingerprintOwnDrawing(f, *item.clip);
-        drawn.push_back({item.clip, f.value(), pixelBox(item.extent)});
-    }
-
-    full = full || last_.target != target || last_.width != width || last_.height != height ||
-           !(last_.info == info);
-    std::vector<PixelRect> changed;
-    if (!full) {
-        // What each clip drew last time, by identity. A clip gone and a new one at its address
-        // compare by what they draw, which is all that matters for the pixels.
-        std::unordered_map<const rt::Clip*, std::size_t> before;
-        before.reserve(last_.drawn.size());
-        for (std::size_t i = 0; i < last_.drawn.size(); ++i) {
-            before.emplace(last_.drawn[i].clip, i);
-        }
-        std::vector<bool> kept(last_.drawn.size(), false);
-        std::vector<std::size_t> newOrder;  // indices into last_.drawn, in today's order
-        std::size_t added = 0;
-        for (const DrawnRecord& now : drawn) {
-            const auto it = before.find(now.clip);
-            if (it == before.end()) {
-                changed.push_back(now.box);
-                ++added;
-                continue;
-            }
-            const DrawnRecord& was = last_.drawn[it->second];
-            kept[it->second] = true;
-            newOrder.push_back(it->second);
-            if (was.print != now.print || !(was.box == now.box)) {
-                changed.push_back(was.box);
-                changed.push_back(now.box);
-            }
-        }
-        std::vector<std::size_t> oldOrder;
-        for (std::size_t i = 0; i < last_.drawn.size(); ++i) {
-            if (kept[i]) {
-                oldOrder.push_back(i);
-            } else {
-                changed.push_back(last_.drawn[i].box);
-            }
-        }
-        // Clips that changed places in the drawing order: outside the first and last place
-        // that differ, every clip has the same ones below and above it as before.
-        std::size_t first = 0;
-        while (first < oldOrder.size() && oldOrder[first] == newOrder[first]) {
-            ++first;
-        }
-        std::size_t end = oldOrder.size();
-        while (end > first && oldOrder[end - 1] == newOrder[end - 1]) {
-            --end;
-        }
-        for (std::size_t i = first; i < end; ++i) {
-            changed.push_back(last_.drawn[oldOrder[i]].box);
-            changed.push_back(last_.drawn[newOrder[i]].box);
-        }
-        // Mostly new clips: a new screen.
-        full = 2 * added > drawn.size();
-    }
+    const std::vector<DrawItem> items = collectFrame(text_, stage, info, width, height);
+    std::vector<DrawnRecord> drawn = recordsOf(items);
+    const bool sameFrame = last_.target == target && last_.width == width &&
+                           last_.height == height && last_.info == info;
+    const std::optional<Damage> changed =
+        full || !sameFrame ? std::nullopt : changedPixels(last_.drawn, drawn, width, height);
+    const FramePainter painter{items, findOcclusion(items, whole), info.background};
 
     FrameDamage damage;
-    if (full) {
-        damage.rects.push_back(whole);
+    if (changed) {
+        damage.rects = changed->rects();
+        paintBands(target, band_, changed->bands(), painter);
     } else {
-        for (PixelRect& r : changed) {
-            r = intersection(r, whole);
-        }
-        std::erase_if(changed, isEmpty);
-        if (changed.size() > kManyRects) {
-            // Merging is quadratic: a change this scattered is one rectangle around it all.
-            PixelRect around = changed.front();
-            for (const PixelRect& r : changed) {
-                around = unionOf(around, r);
-            }
-            changed.assign(1, around);
-        }
-        damage.rects = mergeRects(std::move(changed));
-        long long covered = 0;
-        for (const PixelRect& r : damage.rects) {
-            covered += area(r);
-        }
-        if (static_cast<double>(covered) > kMostOfTheTarget * static_cast<double>(area(whole))) {
-            full = true;
-            damage.rects.assign(1, whole);
-        }
-    }
-    damage.full = full;
-
-    std::vector<PixelRect> boxes;
-    boxes.reserve(drawn.size());
-    for (const DrawnRecord& record : drawn) {
-        boxes.push_back(record.box);
-    }
-    const Occlusion occlusion = findOcclusion(collector.items, boxes, whole);
-
-    // The stage's background over `rects`, then every drawing that reaches one of them; both
-    // only where no opaque rectangle paints over them.
-    const auto paint = [&](cairo_t* c, const std::vector<PixelRect>& rects, int shiftY) {
-        cairo_identity_matrix(c);
-        cairo_translate(c, 0, shiftY);
-        setRgb(c, info.background);
-        cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
-        for (const PixelRect& r : rects) {
-            if (!occlusion.covered(r)) {
-                cairo_rectangle(c, r.x, r.y, r.width, r.height);
-                cairo_fill(c);
-            }
-        }
-        cairo_set_operator(c, CAIRO_OPERATOR_OVER);
-        for (std::size_t i = 0; i < collector.items.size(); ++i) {
-            if (occlusion.hidden[i]) {
-                continue;
-            }
-            const bool reaches = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
-                return !isEmpty(intersection(drawn[i].box, r));
-            });
-            if (reaches) {
-                drawItem(c, collector.items[i], shiftY);
-            }
-        }
-    };
-    if (full) {
-        paint(cr.get(), damage.rects, 0);
-    } else {
-        // cairo's anti-aliasing of an edge that a clip's side cuts differs by a shade from
-        // the same edge drawn whole. So changed rectangles are drawn into a band as wide as
-        // the target, which only rows bound (as the target itself does), and copied from it;
-        // rectangles that share rows share a band.
-        std::vector<PixelRect> byRow = damage.rects;
-        std::sort(byRow.begin(), byRow.end(),
-                  [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
-        cairo_surface_flush(target);
-        unsigned char* to = cairo_image_surface_get_data(target);
-        const int toStride = cairo_image_surface_get_stride(target);
-        for (std::size_t first = 0; first < byRow.size();) {
-            const int top = byRow[first].y;
-            int bottom = top + byRow[first].height;
-            std::size_t end = first + 1;
-            while (end < byRow.size() && byRow[end].y < bottom) {
-                bottom = std::max(bottom, byRow[end].y + byRow[end].height);
-                ++end;
-            }
-            const std::vector<PixelRect> group(byRow.begin() + static_cast<std::ptrdiff_t>(first),
-                                               byRow.begin() + static_cast<std::ptrdiff_t>(end));
-            first = end;
-            const int rows = bottom - top;
-            if (!band_ || cairo_image_surface_get_width(band_.get()) != width ||
-                cairo_image_surface_get_height(band_.get()) < rows) {
-                // At least a quarter of the target, so that a change growing frame by frame
-                // does not allocate anew every frame.
-                const int grown = std::min(height, std::max(rows, height / 4));
-                band_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, grown));
-            }
-            {
-                ContextPtr bandCr(cairo_create(band_.get()));
-                setupContext(bandCr.get());
-                // Only the band's rows are drawn; a clip as wide as the band cuts no edge.
-                cairo_rectangle(bandCr.get(), 0, 0, width, rows);
-                cairo_clip(bandCr.get());
-                paint(bandCr.get(), group, -top);
-            }
-            cairo_surface_flush(band_.get());
-            const unsigned char* from = cairo_image_surface_get_data(band_.get());
-            const int fromStride = cairo_image_surface_get_stride(band_.get());
-            for (const PixelRect& r : group) {
-                for (int row = r.y; row < r.y + r.height; ++row) {
-                    std::memcpy(
-                        to + static_cast<std::ptrdiff_t>(row) * toStride + r.x * 4,
-                        from + static_cast<std::ptrdiff_t>(row - top) * fromStride + r.x * 4,
-                        static_cast<std::size_t>(r.width) * 4);
-                }
-            }
-        }
-        cairo_surface_mark_dirty(target);
+        damage.full = true;
+        damage.rects.assign(1, whole);
+        paintWhole(target, painter, whole);
     }
     cairo_surface_flush(target);
 
-    last_.target = target;
-    last_.width = width;
-    last_.height = height;
-    last_.info = info;
-    last_.drawn = std::move(drawn);
+    last_ = {target, width, height, info, std::move(drawn)};
     return damage;
 }
 

@@ -8,25 +8,24 @@
 #include <vector>
 
 #include "app/cairo_ptr.h"
+#include "app/damage.h"
 #include "app/text_layout.h"
 #include "runtime/clip.h"
 #include "runtime/module.h"
 
 namespace app {
 
-// A rectangle of whole pixels of a render target.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 // What one frame changed in its target.
 struct FrameDamage {
     bool full = false;             // every pixel was drawn again
-    std::vector<PixelRect> rects;  // the pixels drawn; empty when nothing changed
+    std::vector<PixelRect> rects;  // the pixels drawn, disjoint; empty when nothing changed
+};
+
+// The renderer's record of one clip's own drawing in a frame, as the next frame compares it.
+struct DrawnRecord {
+    const rt::Clip* clip = nullptr;  // identity only: never dereferenced later
+    std::uint64_t print = 0;         // everything its drawing depends on
+    PixelRect box;                   // the pixels it may touch
 };
 
 // Draws a display tree with cairo: the symbols' shapes, runtime lines and text fields, with
@@ -53,12 +52,6 @@ class Renderer {
                             const rt::StageInfo& info, bool full = false);
 
   private:
-    // One clip's own drawing in a frame, as the next frame compares it.
-    struct DrawnRecord {
-        const rt::Clip* clip = nullptr;  // identity only: never dereferenced later
-        std::uint64_t print = 0;         // everything its drawing depends on
-        PixelRect box;                   // the pixels it may touch
-    };
     TextLayoutCache text_;
     // The previous frame drawn by renderFrame.
     struct FrameState {
