@@ -471,6 +471,7 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
         drawItem(cr, item);
     }
     cairo_restore(cr);
+    text_.endFrame();
 }
 
 namespace {
@@ -755,6 +756,7 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     cairo_surface_flush(target);
 
     last_ = {target, width, height, info, std::move(drawn)};
+    text_.endFrame();
     return damage;
 }
 

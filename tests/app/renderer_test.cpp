@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,82 @@ TEST(Renderer, NewTextIsLaidOutAgain) {
     EXPECT_GT(four, 3 * one);
     field->setText("");
     EXPECT_EQ(inkIn(d.render().get(), 0, 0, 100, 30), 0);
+}
+
+// A 1024x768 stage of `count` text fields in cells of 16x11 pixels, 64 to a row, each with a
+// text of its own.
+struct TextGrid {
+    explicit TextGrid(int count) {
+        runtime.setStageInfo(stage);
+        for (int i = 0; i < count; ++i) {
+            auto field = std::make_shared<rt::Clip>();
+            rt::TextField text;
+            text.text = std::to_string(i);
+            text.size = 7;
+            text.box = {0, 0, 16, 11};
+            field->makeTextField(text);
+            field->setPosition(
+                {static_cast<double>(i % 64 * 16), static_cast<double>(i / 64 * 11)});
+            runtime.stage().addChild(field);
+            fields.push_back(field);
+        }
+    }
+    testsupport::RecordingHost host;
+    rt::NullSoundBackend sound;
+    rt::Runtime runtime{"/nonexistent", host, sound};
+    rt::StageInfo stage;
+    std::vector<rt::ClipPtr> fields;
+};
+
+// Nothing a frame draws is freed while it draws, however many texts it lays out.
+TEST(TextLayouts, AFrameOfMoreTextsThanTheCacheHoldsDrawsEachOfThem) {
+    const int count = static_cast<int>(app::TextLayoutCache::kCapacity) + 200;
+    TextGrid grid(count);
+    apptest::FramePair frames(grid.stage, 1);
+    EXPECT_EQ(frames.differingPixels(grid.runtime.stage()), 0);
+    for (int i : {0, 1, count / 2, count - 1}) {
+        const int x = i % 64 * 16;
+        const int y = i / 64 * 11;
+        EXPECT_GT(inkIn(frames.full(), x, y, x + 16, y + 11), 0) << "text " << i;
+    }
+    // The next frame draws them again from the cache: nothing changed.
+    EXPECT_EQ(frames.differingPixels(grid.runtime.stage()), 0);
+    EXPECT_TRUE(frames.lastDamage().rects.empty());
+}
+
+TEST(TextLayouts, TheCacheMakesRoomBetweenFramesKeepingWhatWasDrawnLast) {
+    app::TextLayoutCache cache;
+    auto field = [](int i) {
+        rt::TextField f;
+        f.text = std::to_string(i);
+        return f;
+    };
+    const int count = static_cast<int>(app::TextLayoutCache::kCapacity) + 10;
+    for (int i = 0; i < count; ++i) {
+        cache.layout(field(i));
+    }
+    cache.endFrame();  // all of them were drawn on the frame just ended
+    EXPECT_EQ(cache.size(), static_cast<std::size_t>(count));
+    const app::TextLayout* kept = &cache.layout(field(0));
+    const app::TextLayout* fresh = &cache.layout(field(-1));
+    cache.endFrame();
+    EXPECT_EQ(cache.size(), app::TextLayoutCache::kCapacity / 4 * 3);
+    EXPECT_EQ(&cache.layout(field(0)), kept);
+    EXPECT_EQ(&cache.layout(field(-1)), fresh);
+}
+
+// A long session whose texts change on every frame: far more layouts than the cache holds.
+TEST(TextLayouts, ManyFramesOfChangingTextsDrawAsAFullRedraw) {
+    TextGrid grid(60);
+    apptest::FramePair frames(grid.stage, 1);
+    const int frameCount = static_cast<int>(app::TextLayoutCache::kCapacity) / 60 * 3;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        for (std::size_t i = 0; i < grid.fields.size(); ++i) {
+            grid.fields[i]->setText(std::to_string(frame * 60 + static_cast<int>(i)));
+        }
+        const long long differing = frames.differingPixels(grid.runtime.stage());
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
 }
 
 TEST(Renderer, ScalesTheWholeStage) {
