@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace app {
 
 namespace {
+// Recently played sounds stay decoded, up to a count and a size: the click and the short step
+// sounds come back again and again, and a long narration decoded takes megabytes.
 constexpr std::size_t kRecentSounds = 8;
+constexpr std::size_t kRecentBytes = std::size_t{2} << 20;
 // The event code that says a decoding ended (codes below it name a finished channel).
 constexpr int kDecodedCode = MixerSoundBackend::kChannels;
 
@@ -219,9 +225,7 @@ void MixerSoundBackend::startDecoded() {
         if (it->chunk != nullptr) {
             chunk.reset(it->chunk, [](Mix_Chunk* c) { Mix_FreeChunk(c); });
             recent_.emplace_front(it->file, chunk);
-            if (recent_.size() > kRecentSounds) {
-                recent_.pop_back();  // a channel still playing it keeps its own reference
-            }
+            keepRecentWithinBounds();
         } else {
             reportOnce("load:" + it->file.string(),
                        "sound: cannot play " + it->file.string() + ": " + it->error);
@@ -240,6 +244,24 @@ void MixerSoundBackend::startDecoded() {
             }
         }
         it = decoding_.erase(it);
+    }
+#if defined(__GLIBC__)
+    // Decoding a narration passes through buffers of several times its decoded size, freed by
+    // now; the C library would keep their pages for ever, so a long session would grow with
+    // each longer sound.
+    malloc_trim(0);
+#endif
+}
+
+void MixerSoundBackend::keepRecentWithinBounds() {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : recent_) {
+        bytes += chunk->alen;
+    }
+    // A channel still playing a sound keeps its own reference.
+    while (!recent_.empty() && (recent_.size() > kRecentSounds || bytes > kRecentBytes)) {
+        bytes -= recent_.back().second->alen;
+        recent_.pop_back();
     }
 }
 

@@ -62,6 +62,7 @@ class MixerSoundBackend : public rt::SoundBackend {
     std::shared_ptr<Mix_Chunk> cachedChunk(const std::filesystem::path& file);
     void decode(const std::filesystem::path& file);
     void startDecoded();
+    void keepRecentWithinBounds();
     bool startChannel(int channel, const std::shared_ptr<Mix_Chunk>& chunk,
                       const std::filesystem::path& file);
     void reportOnce(const std::string& key, const std::string& line);
@@ -90,7 +91,8 @@ class MixerSoundBackend : public rt::SoundBackend {
     // What each mixer channel plays, for the audio thread's callback: it takes the id out (so
     // it is posted at most once); stop() takes it out first (so a halt posts nothing).
     std::array<std::atomic<rt::ChannelId>, kChannels> current_{};
-    // Recently played sounds stay decoded: the click sound is played again and again.
+    // Recently played sounds stay decoded, within a count and a size: the click sound is played
+    // again and again.
     std::list<std::pair<std::filesystem::path, std::shared_ptr<Mix_Chunk>>> recent_;
     std::list<Decoding> decoding_;
     std::set<std::string> reported_;

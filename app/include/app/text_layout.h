@@ -44,7 +44,8 @@ struct TextLayout {
 class TextLayoutCache {
   public:
     using Report = std::function<void(const std::string&)>;
-    static constexpr std::size_t kCapacity = 4096;
+    // About 1.3 kB a label: far more than one screen draws, a few screens' worth.
+    static constexpr std::size_t kCapacity = 1024;
 
     explicit TextLayoutCache(Report report = {});
     // Valid until the end of the frame, or longer.
