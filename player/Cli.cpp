@@ -108,10 +108,16 @@ runs, so that the shell is up.
 Commands, one a line ("#" starts a comment, blank lines are ignored):
   tick [N]        N frame ticks (default 1); a pending load completes on the next tick
   click PATH      a press and a release at the centre of the clip's bounds
+  click PATH DX1 DY1 DX2 DY2
+                  a press at the centre + (DX1, DY1), a move to the centre + (DX2, DY2) and a
+                  release there: a click pressed on one point of a clip and released on another
   drag PATH PATH  a press at the centre of the first clip's bounds, moves in a few steps to
                   where the dragged clip has its registration point on the centre of the second
                   clip's bounds (the pointer keeps its offset from a piece that keeps it; a
                   copy centred on the pointer goes to the centre itself), a release there
+  drag PATH PATH DX DY
+                  the same, released with the registration point at the centre + (DX, DY):
+                  a drop off the target's centre
   press X Y       a pointer press at stage coordinates
   move X Y        a pointer move
   release X Y     a pointer release

@@ -261,23 +261,53 @@ struct Player::Impl {
         return std::nullopt;
     }
 
-    Status click(const Args& args, const Line&) {
-        const rt::Point p = centreOf(*clipAt(args[0]));
-        runtime.pointerDown(p);
+    // The offset that args[first], args[first + 1] give, or (0, 0) when they are absent.
+    static rt::Point offsetAt(const Args& args, std::size_t first, const Line& line,
+                              std::string_view usage) {
+        if (args.size() <= first) {
+            return {0, 0};
+        }
+        auto dx = parseCoordinate(args[first]);
+        auto dy = parseCoordinate(args[first + 1]);
+        if (!dx || !dy) {
+            throw badUsage(line, usage);
+        }
+        return {*dx, *dy};
+    }
+
+    static rt::Point plus(rt::Point p, rt::Point d) { return {p.x + d.x, p.y + d.y}; }
+
+    Status click(const Args& args, const Line& line) {
+        if (args.size() != 1 && args.size() != 5) {
+            throw badUsage(line, kClickUsage);
+        }
+        const rt::Point pressOffset = offsetAt(args, 1, line, kClickUsage);
+        const rt::Point releaseOffset = offsetAt(args, 3, line, kClickUsage);
+        const rt::Point centre = centreOf(*clipAt(args[0]));
+        const rt::Point down = plus(centre, pressOffset);
+        const rt::Point up = plus(centre, releaseOffset);
+        runtime.pointerDown(down);
+        if (!quit && (up.x != down.x || up.y != down.y)) {
+            runtime.pointerMove(up);
+        }
         if (!quit) {
-            runtime.pointerUp(p);
+            runtime.pointerUp(up);
         }
         return std::nullopt;
     }
 
-    Status drag(const Args& args, const Line&) {
+    Status drag(const Args& args, const Line& line) {
+        if (args.size() != 2 && args.size() != 4) {
+            throw badUsage(line, kDragUsage);
+        }
+        const rt::Point offset = offsetAt(args, 2, line, kDragUsage);
         const auto from = clipAt(args[0]);
         const auto to = clipAt(args[1]);
         const rt::Point start = centreOf(*from);
         runtime.pointerDown(start);
         // A move on the spot lets a clip that is centred on the pointer take its place.
         runtime.pointerMove(start);
-        rt::Point goal = centreOf(*to);
+        rt::Point goal = plus(centreOf(*to), offset);
         if (const rt::Clip* dragged = runtime.dragged()) {
             // The pointer keeps its offset from the dragged clip's registration point.
             const rt::Point reg = dragged->localToGlobal({0, 0});
@@ -336,10 +366,12 @@ struct Player::Impl {
         std::size_t maxArgs;
         Status (Impl::*run)(const Args&, const Line&);
     };
+    static constexpr std::string_view kClickUsage = "click PATH [DX1 DY1 DX2 DY2]";
+    static constexpr std::string_view kDragUsage = "drag PATH PATH [DX DY]";
     static constexpr Command kCommands[] = {
         {"tick", "tick [N]", 0, 1, &Impl::tick},
-        {"click", "click PATH", 1, 1, &Impl::click},
-        {"drag", "drag PATH PATH", 2, 2, &Impl::drag},
+        {"click", kClickUsage, 1, 5, &Impl::click},
+        {"drag", kDragUsage, 2, 4, &Impl::drag},
         {"press", "press X Y", 2, 2, &Impl::press},
         {"move", "move X Y", 2, 2, &Impl::move},
         {"release", "release X Y", 2, 2, &Impl::release},

@@ -20,9 +20,13 @@ namespace volume8 {
 // commands (one a line, "#" starts a comment):
 //
 //   tick [N]         N frame ticks (default 1)
-//   click PATH       press and release at the centre of the clip's stage bounds
-//   drag PATH PATH   press on the first clip, move in steps until the dragged clip's
-//                    registration point is on the centre of the second clip, release
+//   click PATH [DX1 DY1 DX2 DY2]
+//                    press and release at the centre of the clip's stage bounds, or press at
+//                    the centre + (DX1, DY1) and release at the centre + (DX2, DY2)
+//   drag PATH PATH [DX DY]
+//                    press on the first clip, move in steps until the dragged clip's
+//                    registration point is on the centre of the second clip (+ (DX, DY)),
+//                    release
 //   press X Y, move X Y, release X Y   raw stage coordinates
 //   sounds-end       every sound playing completes, in the order they started
 //   quit             ends the script (status 0)

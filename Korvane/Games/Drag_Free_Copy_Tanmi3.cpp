@@ -25,8 +25,9 @@ void Drag_Free_Copy_Tanmi3::InitGame(int btnCount, const std::string& btnName,
     menu_ = std::move(menu);
     mcCover_ = std::move(mcCover);
 
-    if (const rt::ClipPtr btnMenu = Items::Optional(container, "btnMenu")) {
-        listeners_.Add(btnMenu, rt::events::kClick,
+    btnMenu_ = Items::Optional(container, "btnMenu");
+    if (btnMenu_) {
+        listeners_.Add(btnMenu_, rt::events::kClick,
                        [this](rt::Event&) { OpenMenu(!menu_->visible()); });
     }
     listeners_.Add(bg, rt::events::kMouseDown, [this](rt::Event&) { StartScroll(); });
@@ -55,6 +56,11 @@ void Drag_Free_Copy_Tanmi3::StopScroll() {
 void Drag_Free_Copy_Tanmi3::OpenMenu(bool open) {
     menu_->setVisible(open);
     panelHost_->setVisible(open);
+    // The button shows whether the panel is open: frame 2 open, frame 1 shut (a button of one
+    // frame keeps it).
+    if (btnMenu_) {
+        btnMenu_->gotoAndStop(open ? 2 : 1);
+    }
 }
 
 void Drag_Free_Copy_Tanmi3::Restart() {

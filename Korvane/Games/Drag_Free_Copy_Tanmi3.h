@@ -13,7 +13,8 @@
 namespace Korvane::Games {
 
 // The copy panel: Drag_Free_CopyInHost on the palette in panelHost, which btnMenu shows and
-// hides together with menu and which the child scrolls up and down by its background bg.
+// hides together with menu (and shows on its second frame while they are open) and which the
+// child scrolls up and down by its background bg.
 class Drag_Free_Copy_Tanmi3 {
   public:
     Drag_Free_Copy_Tanmi3() = default;
@@ -38,6 +39,7 @@ class Drag_Free_Copy_Tanmi3 {
     rt::ClipPtr panelHost_;
     rt::ClipPtr menu_;
     rt::ClipPtr mcCover_;
+    rt::ClipPtr btnMenu_;  // optional
     bool configured_ = false;
     Drag_Free_CopyInHost game_;
     Listeners listeners_;

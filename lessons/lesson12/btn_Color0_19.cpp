@@ -5,7 +5,7 @@
 namespace lessons::lesson12 {
 
 void btn_Color0_19::constructed() {
-    gotoAndStop(1);
+    GateLook::constructed();
     // `bg` only shows the press: were it to take the pointer once lit, the release would land
     // on it instead of this clip, and the press would never make a click.
     if (const rt::ClipPtr bg = childByName("bg")) {

@@ -584,11 +584,15 @@ ColorTransform readColorTransform(const json& j, const std::string& path) {
 }
 
 Placement readPlacement(const json& j, const std::string& path, int frameCount, int version) {
-    Object o(j, path,
-             {"name", "symbol", "text", "frames", "x", "y", "rotation", "scaleX", "scaleY",
-              "matrix", "alpha", "visible", "tint", "colorTransform", "mouseEnabled"});
+    Object o(
+        j, path,
+        {"name", "symbol", "text", "frames", "x", "y", "rotation", "scaleX", "scaleY", "matrix",
+         "alpha", "visible", "tint", "colorTransform", "mouseEnabled", "mouseChildren"});
     if (version < 2 && o.has("mouseEnabled")) {
         fail(o.at("mouseEnabled"), "unknown key");  // new in version 2
+    }
+    if (version < 3 && o.has("mouseChildren")) {
+        fail(o.at("mouseChildren"), "unknown key");  // new in version 3
     }
     Placement p;
     if (const json* n = o.find("name")) {
@@ -625,6 +629,7 @@ Placement readPlacement(const json& j, const std::string& path, int frameCount, 
     p.alpha = o.unit("alpha", 1);
     p.visible = o.boolean("visible", true);
     p.mouseEnabled = o.boolean("mouseEnabled", true);
+    p.mouseChildren = o.boolean("mouseChildren", true);
     if (o.has("tint") && o.has("colorTransform")) {
         fail(o.at("colorTransform"), "not allowed together with \"tint\"");
     }
@@ -1141,6 +1146,9 @@ ojson placementJson(const Placement& p, int frameCount) {
     }
     if (!p.mouseEnabled) {
         o["mouseEnabled"] = false;
+    }
+    if (!p.mouseChildren) {
+        o["mouseChildren"] = false;
     }
     if (p.color) {
         const ColorTransform& c = *p.color;

@@ -319,9 +319,12 @@ void Clip::syncGroup(std::size_t group, int frame) {
         return;
     }
     child->setName(p.name);
+    // Set once, when it is made: from then on mouse enabling is the code's.
     if (!p.mouseEnabled) {
-        // Set once, when it is made: from then on mouse enabling is the code's.
         child->setMouseEnabled(false);
+        child->setMouseChildren(false);
+    }
+    if (!p.mouseChildren) {
         child->setMouseChildren(false);
     }
     applyPlacement(p, *child);

@@ -48,13 +48,5 @@ for expect in "malformed module Volume8/lession1/caidan.json: " \
 done
 kill -0 "$app_pid" 2>/dev/null || fail "the launcher ended on the damaged menu"
 
-"$xtool" close "$window" || fail "cannot ask the window to close"
-status=0
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$app_pid" || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the launcher exited with status $status"
+close_launcher "$window"
 echo "damaged tree test passed"

@@ -6,23 +6,10 @@
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4 clicks=$5 expect=$6
 
-mkdir -p "$out"
-rm -f "$out"/display "$out"/*.png "$out"/*.log
-xvfb_pid= app_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [[ -f "$out/stderr.log" ]] && sed 's/^/  launcher: /' "$out/stderr.log" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$out" || fail "no X server"
-
-"$launcher" --windowed --trace --assets "$tree" 2>"$out/stderr.log" &
-app_pid=$!
-window=$("$xtool" find "$app_pid" 15000) || fail "no window showed a frame"
-sleep 0.3  # a few ticks, so the picture has settled
+start_traced_launcher "$out"
 
 "$xtool" shot "$window" "$out/window.png" || fail "no screenshot"
 "$xtool" render "$tree" "$out/offscreen.png" || fail "no offscreen render"
@@ -49,13 +36,5 @@ else
   "$xtool" compare "$out/after-click.png" "$out/offscreen.png" || fail "the picture broke"
 fi
 
-"$xtool" close "$window" || fail "cannot ask the window to close"
-status=0
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$app_pid" || status=$?
-app_pid=
-[[ $status -eq 0 ]] || fail "the launcher exited with status $status after the window was closed"
+close_launcher "$window"
 echo "window test passed"

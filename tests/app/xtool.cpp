@@ -8,17 +8,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/renderer.h"
+#include "support/screen_play.h"
 #include "support/stage_scene.h"
 
 namespace {
@@ -33,6 +36,13 @@ int usage() {
     std::fputs(
         "usage: app_xtool render TREE OUT.png\n"
         "       app_xtool locate TREE NAME      (prints the stage centre of a clip)\n"
+        "       app_xtool where LESSON SECTION HOPS PATH\n"
+        "                                       (the stage centre of a clip of a screen reached\n"
+        "                                        as a child reaches it: SECTION a1..a4 or -,\n"
+        "                                        then Next HOPS times; PATH as the player's)\n"
+        "       app_xtool play LESSON SECTION HOPS SCRIPT OUT.png\n"
+        "                                       (that screen after the player's commands of\n"
+        "                                        SCRIPT, ';' between them, rendered)\n"
         "       app_xtool find PID TIMEOUT_MS   (waits for the process's window to show a\n"
         "                                        frame, prints its id)\n"
         "       app_xtool shot WINDOW|root OUT.png\n"
@@ -208,6 +218,37 @@ int locate(const char* tree, const char* name) {
     return 0;
 }
 
+std::unique_ptr<apptest::ScreenPlay> reach(char** argv) {
+    const std::string section = argv[3];
+    return std::make_unique<apptest::ScreenPlay>(std::atoi(argv[2]), section == "-" ? "" : section,
+                                                 std::atoi(argv[4]));
+}
+
+int where(char** argv) {
+    const auto play = reach(argv);
+    const rt::ClipPtr clip = play->find(argv[5]);
+    if (!play->error.empty() || !clip || !clip->bounds()) {
+        std::fprintf(stderr, "app_xtool: no clip %s with a shape there %s\n", argv[5],
+                     play->error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", play->centre(argv[5]).c_str());
+    return 0;
+}
+
+int play(char** argv) {
+    const auto screen = reach(argv);
+    std::string script = argv[5];
+    std::replace(script.begin(), script.end(), ';', '\n');
+    if (!screen->run(script)) {
+        std::fprintf(stderr, "app_xtool: %s\n", screen->error.c_str());
+        return 1;
+    }
+    app::Renderer renderer;
+    app::SurfacePtr image = renderer.renderImage(screen->stage(), screen->stageInfo());
+    return apptest::savePng(image.get(), argv[6]) ? 0 : 1;
+}
+
 int compare(int argc, char** argv) {
     app::SurfacePtr a = apptest::loadPng(argv[2]);
     app::SurfacePtr b = apptest::loadPng(argv[3]);
@@ -277,6 +318,12 @@ int main(int argc, char** argv) {
     }
     if (cmd == "locate" && argc == 4) {
         return locate(argv[2], argv[3]);
+    }
+    if (cmd == "where" && argc == 6) {
+        return where(argv);
+    }
+    if (cmd == "play" && argc == 7) {
+        return play(argv);
     }
     if (cmd == "compare" && argc >= 4) {
         return compare(argc, argv);

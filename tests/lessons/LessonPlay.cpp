@@ -97,6 +97,16 @@ LessonPlay::LessonPlay(int lesson) : folder_("Volume8/lession" + std::to_string(
 }
 
 std::vector<std::string> LessonPlay::Run(const std::string& script) {
+    if (hand_) {
+        std::vector<std::string> lines;
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);) {
+            for (std::string& out : RunByHand(line)) {
+                lines.push_back(std::move(out));
+            }
+        }
+        return lines;
+    }
     auto result = player_->run(script);
     EXPECT_EQ(result.status, volume8::Player::kOk) << script << "\n" << Join(result.lines);
     since_.insert(since_.end(), result.lines.begin(), result.lines.end());
@@ -231,10 +241,13 @@ Snapshot LessonPlay::State() const {
         if (clip->name().empty()) {
             continue;
         }
+        // A colour gate shows whether it is open, and it stays open over Restart: its frame
+        // is not a state that Restart brings back.
+        const bool gate = clip->name() == "color0";
         snapshot.clips.push_back(clip->name() + " at " + Number(clip->x()) + "," +
                                  Number(clip->y()) + " turned " + Number(clip->rotation()) +
-                                 (clip->visible() ? " shown" : " hidden") + " frame " +
-                                 std::to_string(clip->currentFrame()));
+                                 (clip->visible() ? " shown" : " hidden") +
+                                 (gate ? "" : " frame " + std::to_string(clip->currentFrame())));
     }
     if (const rt::ClipPtr host = Clip("host")) {
         snapshot.copies = static_cast<int>(host->numChildren());
@@ -256,6 +269,7 @@ void Play(int lesson, const Scenario& scenario) {
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
     ReplayAfterRestart(play, scenario.steps, "", scenario.expected);
+    PlayByHand(lesson, scenario.module, scenario.steps, "", scenario.expected);
 }
 
 void ReplayAfterRestart(LessonPlay& play, const std::vector<Step>& steps, const std::string& script,

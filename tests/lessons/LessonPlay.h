@@ -96,6 +96,13 @@ class LessonPlay {
 
     // Runs player commands; a failing command fails the test.
     std::vector<std::string> Run(const std::string& script);
+
+    // From now on the commands are played as a child's hand plays them (see HandPlay.cpp):
+    // every drag is let go off its target's centre and every click on the screen is pressed
+    // and released at two different points of the item's drawing; a piece, tile or copy let go
+    // on a target must lie snapped on it, unless `loose` holds the prefix of its family (the
+    // mechanics that leave pieces where they are let go).
+    void PlayByHand(std::vector<std::string> loose = {});
     // The output since the last Open.
     const std::vector<std::string>& Since() const { return since_; }
 
@@ -122,7 +129,15 @@ class LessonPlay {
     rt::Point Centre(const rt::ClipPtr& clip) const;
 
   private:
+    std::vector<std::string> RunByHand(const std::string& line);
+    std::string HandClick(const std::string& path);
+    std::vector<std::string> HandDrag(const std::string& from, const std::string& to);
+
     std::unique_ptr<volume8::Player> player_;
+    bool hand_ = false;
+    std::vector<std::string> loose_;
+    int drops_ = 0;
+    int clicks_ = 0;
     std::string folder_;
     std::vector<std::string> since_;
     std::vector<int> used_;
@@ -137,6 +152,10 @@ struct Scenario {
     Feedback expected;
 };
 void Play(int lesson, const Scenario& scenario);
+// The play once more on a screen just opened, by a child's hand (LessonPlay::PlayByHand):
+// the same verdict. `tickFirst`: one tick once the screen is reached.
+void PlayByHand(int lesson, const char* module, const std::vector<Step>& steps,
+                const std::string& script, Feedback expected, bool tickFirst = false);
 // A tile or palette play once more after its Restart: the tiles are home and free, the copies
 // gone and every item gives its whole limit again, so the same steps give the same verdict
 // (and the same items hide at the same copy). Plays without tile steps are not repeated.

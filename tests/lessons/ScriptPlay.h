@@ -67,6 +67,7 @@ inline void Play(int lesson, const ScriptScenario& scenario) {
                             << Describe(after) << "\nat the start:\n"
                             << Describe(start);
     ReplayAfterRestart(play, scenario.steps, scenario.script, scenario.expected);
+    PlayByHand(lesson, scenario.module, scenario.steps, scenario.script, scenario.expected, true);
 }
 
 // "click screen/<prefix>i" for each i in [from, to].

@@ -83,6 +83,31 @@ TEST_F(Lesson01, FreeShapesTurnInStepsOf15) {
     }
 }
 
+// game1 snaps a piece whose registration point ends on its outline's shape. Let go a little
+// off (a good third of the outline's half-size, each way), as a hand lets go of a piece over
+// its outline, every piece still snaps: each point sits in the middle of its picture.
+TEST_F(Lesson01, Game1PiecesLetGoALittleOffTheirOutlinesSnap) {
+    LessonPlay play(kLesson);
+    ASSERT_TRUE(play.Open("game1"));
+    const rt::Point directions[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 7; ++i) {
+        const rt::ClipPtr piece = play.Clip("btn" + std::to_string(i));
+        const rt::ClipPtr area = play.Clip("area" + std::to_string(i));
+        const auto box = area->bounds();
+        ASSERT_TRUE(piece && box);
+        const rt::Point centre = play.Centre(area);
+        for (const rt::Point& d : directions) {
+            SCOPED_TRACE("piece " + std::to_string(i) + " towards " + At(d));
+            const double dx = area->x() - centre.x + d.x * 0.36 * box->width / 2;
+            const double dy = area->y() - centre.y + d.y * 0.36 * box->height / 2;
+            play.Run("drag screen/btn" + std::to_string(i) + " screen/area" + std::to_string(i) +
+                     " " + At({dx, dy}));
+            EXPECT_EQ(piece->x(), area->x());
+            EXPECT_EQ(piece->y(), area->y());
+        }
+    }
+}
+
 TEST_F(Lesson01, Tanmi1ViewsOpenAndCloseAndRestartClosesThem) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));

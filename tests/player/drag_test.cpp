@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "player_fixture.h"
 
@@ -24,9 +26,12 @@ const DragCase kCases[] = {
     {"drag shell/piece shell/box/inner", Moved::Piece, {640, 530}},
     {"drag shell/item shell/target", Moved::Copy, {430, 320}},
     {"drag shell/target shell/piece", Moved::Nothing, {120, 110}},
+    // Released off the centre, as a hand lets go.
+    {"drag shell/piece shell/target 7 -5.5", Moved::Piece, {437, 314.5}},
+    {"drag shell/item shell/target -4 3", Moved::Copy, {426, 323}},
 };
 
-TEST(PlayerDrag, RegistrationPointLandsOnTheTargetCentre) {
+TEST(PlayerDrag, RegistrationPointLandsOnTheTargetCentreOrAtTheOffsetGiven) {
     for (const DragCase& c : kCases) {
         SCOPED_TRACE(c.script);
         auto player = makePlayer();
@@ -74,6 +79,37 @@ TEST(PlayerDrag, ClickPressesAndReleasesAtTheBoundsCentre) {
     ASSERT_EQ(player->run("click shell/box/inner").status, Player::kOk);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(at, (rt::Point{640, 530}));
+}
+
+// Pressed at one point and released at another: the click is the release's, and only when
+// both points hit the same clip.
+TEST(PlayerDrag, ClickPressesAndReleasesAtTheOffsetsGiven) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"click shell/box/inner -20 -10 25 15", {"down 620,520", "up 665,545", "click 665,545"}},
+        {"click shell/box/inner 0 0 0 0", {"down 640,530", "up 640,530", "click 640,530"}},
+        {"click shell/box/inner 0 0 200 0", {"down 640,530"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto player = makePlayer();
+        std::vector<std::string> seen;
+        const auto inner = player->find("shell/box/inner");
+        for (const auto& [type, word] :
+             {std::pair{rt::events::kMouseDown, "down"}, std::pair{rt::events::kMouseUp, "up"},
+              std::pair{rt::events::kClick, "click"}}) {
+            inner->addListener(type, [&seen, w = std::string(word)](rt::Event& e) {
+                const rt::Point p = static_cast<rt::PointerEvent&>(e).stagePoint();
+                seen.push_back(w + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                               std::to_string(static_cast<int>(p.y)));
+            });
+        }
+        ASSERT_EQ(player->run(c.script).status, Player::kOk);
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 TEST(PlayerDrag, RawPointerCommandsTakeStageCoordinates) {

@@ -279,6 +279,42 @@ TEST(Input, AChildPlacedWithoutPointerInputLetsThePressReachItsParent) {
     EXPECT_EQ(s.under({50, 20}), "btn");
 }
 
+TEST(Input, AClipPlacedAsAWholeClicksWhereverItIsPressedAndReleased) {
+    Screen s;
+    rt::SymbolData& card = s.b.Box("Card", 200, 100);
+    rt::Placement word;
+    word.name = "txt";
+    word.text = rt::TextField{"Games", 20, 0, rt::TextAlign::Center, false, {10, 10, 80, 30}};
+    rt::Placement picture;
+    picture.name = "pic";
+    picture.symbol = "Square";
+    picture.matrix = rt::Matrix::translation(120, 0);
+    card.children = {word, picture};
+    rt::SymbolData& screen = s.b.Box("Row", 1, 1);
+    rt::Placement whole;
+    whole.name = "card";
+    whole.symbol = "Card";
+    whole.mouseChildren = false;
+    rt::Placement parts = whole;
+    parts.name = "parts";
+    parts.mouseChildren = true;
+    parts.matrix = rt::Matrix::translation(0, 300);
+    screen.children = {whole, parts};
+    ClipPtr row = s.add("row", 0, 0, nullptr, "Row");
+    s.listen(row);
+    // Pressed on the word, released on the picture: one click of the card.
+    s.w.runtime.pointerDown({50, 20});
+    s.w.runtime.pointerUp({150, 50});
+    EXPECT_EQ(s.events, (std::vector<std::string>{"mouseDown@row:card", "mouseUp@row:card",
+                                                  "click@row:card"}));
+    // Placed with its children taking the pointer, the same gesture is no click.
+    s.events.clear();
+    s.w.runtime.pointerDown({50, 320});
+    s.w.runtime.pointerUp({150, 350});
+    EXPECT_EQ(s.events, (std::vector<std::string>{"mouseOut@row:card", "mouseDown@row:txt",
+                                                  "mouseOut@row:txt", "mouseUp@row:pic"}));
+}
+
 TEST(Input, DropTarget) {
     struct Case {
         const char* what;

@@ -75,14 +75,18 @@ TEST(ModuleFormat, RejectsMalformedInputNamingWhere) {
         {"wrong format", R"({"format": "other", "version": 1, "root": "M", "symbols": {}})",
          "/format: expected \"volume8-module\", got \"other\""},
         {"future version",
-         R"({"format": "volume8-module", "version": 3, "root": "M", "symbols": {}})",
-         "/version: unsupported version 3 (this build reads versions 1 to 2)"},
+         R"({"format": "volume8-module", "version": 4, "root": "M", "symbols": {}})",
+         "/version: unsupported version 4 (this build reads versions 1 to 3)"},
         {"version before the first",
          R"({"format": "volume8-module", "version": 0, "root": "M", "symbols": {}})",
          "/version: unsupported version 0"},
         {"a version 2 key in a version 1 file",
          doc(R"("Main": {"children": [{"text": {}, "mouseEnabled": false}]})"),
          "/symbols/Main/children/0/mouseEnabled: unknown key"},
+        {"a version 3 key in a version 2 file",
+         R"({"format": "volume8-module", "version": 2, "root": "Main", "symbols": {"Main": )"
+         R"({"children": [{"text": {}, "mouseChildren": false}]}}})",
+         "/symbols/Main/children/0/mouseChildren: unknown key"},
         {"mouse enabling as text",
          R"({"format": "volume8-module", "version": 2, "root": "Main", "symbols": {"Main": )"
          R"({"children": [{"text": {}, "mouseEnabled": "no"}]}}})",
@@ -431,6 +435,9 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
               "10 \xE2\x98\x85");
     EXPECT_EQ(ch[3].text->align, rt::TextAlign::Center);
     EXPECT_FALSE(ch[3].mouseEnabled);
+    EXPECT_TRUE(ch[3].mouseChildren);
+    EXPECT_FALSE(ch[4].mouseChildren);
+    EXPECT_TRUE(ch[4].mouseEnabled);
     EXPECT_EQ(ch[3].frames, (rt::FrameSpan{1, 20}));
     EXPECT_EQ(ch[4].frames, (rt::FrameSpan{15, 15}));  // a single frame
     EXPECT_EQ(ch[4].name, "");
@@ -441,6 +448,7 @@ TEST(ModuleFormat, ReadsTheSampleAndAppliesDefaults) {
     EXPECT_EQ(label.alpha, 1);
     EXPECT_TRUE(label.visible);
     EXPECT_TRUE(label.mouseEnabled);
+    EXPECT_TRUE(label.mouseChildren);
     EXPECT_FALSE(label.color.has_value());
     rt::TextField expected;
     expected.text = "7";

@@ -1,6 +1,6 @@
 // The copy panels of the placeholder tree, opened: each fits its window (so it has nothing to
-// scroll under its header and stays above the button bar), and the copy host lies above it
-// (a copy dragged out of the panel stays in sight).
+// scroll under its header and stays above the button bar), the copy host lies above it (a copy
+// dragged out of the panel stays in sight), and the Cards button shows it open or shut.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,26 @@ TEST_P(CopyPanel, FitsItsWindowBelowTheCopies) {
     const rt::ClipPtr screen = play.Screen();
     EXPECT_GT(screen->childIndex(*host), screen->childIndex(*panel))
         << "copies lie above the panel";
+}
+
+TEST_P(CopyPanel, CardsButtonShowsThePanelOpenOrShut) {
+    LessonPlay play(GetParam());
+    ASSERT_TRUE(play.Open("tanmi2"));
+    const rt::ClipPtr cards = play.Clip("btnMenu");
+    const rt::ClipPtr panel = play.Clip("panelHost");
+    ASSERT_TRUE(cards && panel);
+    ASSERT_EQ(cards->totalFrames(), 2);
+    EXPECT_EQ(cards->currentFrame(), 1);
+    play.Run("click screen/btnMenu");
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(cards->currentFrame(), 2);
+    play.Run("click screen/btnMenu");
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(cards->currentFrame(), 1);
+    play.Run("click screen/btnMenu");
+    play.Restart();
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(cards->currentFrame(), 1) << "Restart shuts the panel";
 }
 
 // Every lesson whose tanmi2 is a copy panel.

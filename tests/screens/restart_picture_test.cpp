@@ -1,8 +1,9 @@
 // Every screen with a verdict, played on the placeholder tree and drawn by the launcher's
 // renderer: its picture after a child's moves, a check (its feedback played out) and Restart
-// must be the picture it opened with, pixel for pixel. The moves are the same on every screen:
-// each tile dragged onto the area of its index, then the last colour swatch chosen and every
-// other item of a family (paint cells, marks, switch items, palette items) clicked once.
+// must be the picture it opened with (its colour gate open), pixel for pixel. The moves are the
+// same on every screen: each tile dragged onto the area of its index, then the last colour
+// swatch chosen and every other item of a family (paint cells, marks, switch items, palette
+// items) clicked once.
 // With VOLUME8_SCREEN_SHOTS set to a folder, every screen's pictures (start, moved, checked,
 // restarted) are written there, to look at.
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "LessonPlay.h"
+#include "ScreenModules.h"
 #include "app/renderer.h"
 #include "support/stage_scene.h"
 #include "system/shell.h"
@@ -25,20 +27,7 @@ namespace {
 
 using lessontest::Feedback;
 using lessontest::LessonPlay;
-
-// The screen modules of a lesson folder, in name order (the lesson menu is no screen).
-std::vector<std::string> ScreenModules(int lesson) {
-    std::vector<std::string> modules;
-    const std::filesystem::path folder = std::filesystem::path(LessonPlay::AssetDir()) /
-                                         ("Volume8/lession" + std::to_string(lesson));
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json" && entry.path().stem() != "caidan") {
-            modules.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(modules.begin(), modules.end());
-    return modules;
-}
+using screentest::ScreenModules;
 
 // A move the screen does not offer (no such clip, nothing drawn to press) is left out.
 void Try(LessonPlay& play, const std::string& command) {
@@ -109,6 +98,14 @@ TEST_P(RestartPicture, ScreensLookAsTheyOpenedAfterARestart) {
         }
         play.Run("tick");
         const app::SurfacePtr start = Picture(play);
+        // A colour gate stays open over Restart, and shows it: the picture after Restart is
+        // compared with the start once the gate is open (the click on it changes nothing else).
+        app::SurfacePtr gateOpen;
+        if (play.Clip("color0")) {
+            Try(play, "click screen/color0\ntick");
+            gateOpen = Picture(play);
+        }
+        const app::SurfacePtr& opened = gateOpen ? gateOpen : start;
         Moves(play);
         const app::SurfacePtr moved = Picture(play);
         const bool restarts = play.Clip("btnRestart") != nullptr;
@@ -132,12 +129,12 @@ TEST_P(RestartPicture, ScreensLookAsTheyOpenedAfterARestart) {
             continue;
         }
         ++judged;
-        const apptest::ImageDiff diff = apptest::compareImages(restarted.get(), start.get(), 0);
+        const apptest::ImageDiff diff = apptest::compareImages(restarted.get(), opened.get(), 0);
         if (!diff.sameSize || diff.badFraction > 0) {
             const std::filesystem::path out = VOLUME8_TEST_OUT;
-            Save(start, out, name + "-start");
+            Save(opened, out, name + "-start");
             Save(restarted, out, name + "-restarted");
-            Save(apptest::diffImage(restarted.get(), start.get(), 0), out, name + "-diff");
+            Save(apptest::diffImage(restarted.get(), opened.get(), 0), out, name + "-diff");
             ADD_FAILURE() << module << " after " << lessontest::Name(verdict)
                           << " and Restart differs from its start in " << diff.badFraction * 100
                           << "% of the pixels: see " << (out / (name + "-diff.png"));

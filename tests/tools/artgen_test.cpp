@@ -164,6 +164,59 @@ end
     EXPECT_EQ(child(symbol(r, "Num"), "txt").text->text, "?");
 }
 
+// Who takes the pointer: a named thing takes it for all its parts, so a press on its word and
+// a release on its picture click it; a container leaves it to its children; unnamed things
+// (decoration, parts) and every text field take none, so they never catch a press or a drop
+// meant for what lies below them.
+TEST(ArtgenTest, PointerInputGoesToWholeThingsAndPassesDecoration) {
+    Result r = run(R"(symbol Picture
+  circle 0 0 10 fill red
+end
+symbol Card
+  rect -50 -50 100 100 fill white
+  place - Picture at 0 -20
+  text txt -40 10 80 30 "Games"
+end
+symbol Panel
+  rect 0 0 300 100 fill gray
+  place - Picture at 250 50
+  place btn0 Card at 60 50
+end
+symbol Host
+end
+module m
+  place - Picture at 500 500
+  place a1 Card at 100 100
+  place panel Panel
+  place host Host
+  text title 0 0 100 20 "Title"
+end
+)");
+    struct Case {
+        const char* symbol;
+        std::size_t child;
+        bool mouseEnabled;
+        bool mouseChildren;
+    };
+    const Case cases[] = {
+        {"root", 0, false, true},   // a decoration on the screen
+        {"root", 1, true, false},   // a card: one thing
+        {"root", 2, true, true},    // a panel of items: a container
+        {"root", 3, true, true},    // an empty host that code fills
+        {"root", 4, false, true},   // a title
+        {"Card", 0, false, true},   // a card's picture: the card takes the pointer for it
+        {"Card", 1, false, true},   // a card's word
+        {"Panel", 0, false, true},  // a decoration in a panel
+        {"Panel", 1, true, false},  // an item of the panel: one thing
+    };
+    for (const Case& c : cases) {
+        const rt::Placement& p = symbol(r, c.symbol).children.at(c.child);
+        SCOPED_TRACE(std::string(c.symbol) + " child " + std::to_string(c.child) + " " + p.name);
+        EXPECT_EQ(p.mouseEnabled, c.mouseEnabled);
+        EXPECT_EQ(p.mouseChildren, c.mouseChildren);
+    }
+}
+
 TEST(ArtgenTest, FramesSpansLabelsStopsAndClasses) {
     Result r = run(R"(symbol Swatch frames 4
   class Korvane.Swatch

@@ -17,7 +17,7 @@ namespace rt {
 // The data of one module file (format: docs/module-format.md). It is immutable once loaded and
 // shared by every clip made from it.
 
-inline constexpr int kModuleFormatVersion = 2;
+inline constexpr int kModuleFormatVersion = 3;
 inline constexpr int kOldestModuleFormatVersion = 1;  // still read
 inline constexpr std::string_view kModuleExtension = ".json";
 
@@ -51,6 +51,9 @@ struct Placement {
     // false: the child and everything in it take no pointer input (a button's label lets the
     // press reach the button).
     bool mouseEnabled = true;
+    // false: the child takes the pointer on its whole drawing itself and none of its children
+    // takes any (a card pressed on its word and released on its picture is clicked).
+    bool mouseChildren = true;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 

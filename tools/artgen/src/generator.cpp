@@ -863,9 +863,44 @@ class Generator {
         pose.x += off.x;
         pose.y += off.y;
         p.symbol = used;
+        setPointerInput(p);
         p.alpha = pose.alpha;
         p.matrix = pose.matrix();
         b.children.push_back({std::move(p), span, pose, where_});
+    }
+
+    // Who takes the pointer. A clip that holds named clips is a container: its children take
+    // their own presses (a panel's items, a copy host's copies). Any other clip that draws is
+    // one thing. Named, code clicks or drags it as a whole: a press and a release anywhere on
+    // its drawing hit it and none of its parts. Unnamed, it is decoration (a cover, a frame, a
+    // picture, a part of a thing) and takes no pointer input, so it never swallows a press or
+    // a drop meant for what lies below. As a part, its thing takes the pointer for it, also
+    // when code gives the thing's children the pointer again (the check button after its
+    // feedback): the thing's face lies below its parts.
+    void setPointerInput(rt::Placement& p) {
+        if (holdsNamedClip(p.symbol) || !drawsAnything(p.symbol)) {
+            return;
+        }
+        if (p.name.empty()) {
+            p.mouseEnabled = false;
+        } else {
+            p.mouseChildren = false;
+        }
+    }
+
+    bool holdsNamedClip(const std::string& symbol) {
+        for (const rt::Placement& c : library().symbols.at(symbol).children) {
+            if (!c.symbol.empty() && (!c.name.empty() || holdsNamedClip(c.symbol))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // An empty symbol is a place that code fills (a copy host, a container of modules).
+    bool drawsAnything(const std::string& symbol) {
+        const rt::SymbolData& data = library().symbols.at(symbol);
+        return !data.shapes.empty() || !data.children.empty();
     }
 
     static bool poseOption(Args& a, Pose& pose) {
@@ -914,9 +949,10 @@ class Generator {
         Span span;
         rt::Placement p;
         p.name = instanceName(name);
-        // A label no code names takes no pointer input: a press on a button's label is a
-        // press on the button, so press and release anywhere on it make its click.
-        p.mouseEnabled = !p.name.empty();
+        // A text field takes no pointer input: a press on a button's label or a tile's number
+        // is a press on the button or tile, and a drop over an area's text is a drop on the
+        // area. Nothing in the system listens to a text field itself.
+        p.mouseEnabled = false;
         while (!a.done()) {
             if (a.peekIs("size")) {
                 a.word("size");
