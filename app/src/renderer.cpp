@@ -426,13 +426,35 @@ void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
     cairo_restore(c);
 }
 
+// Cairo draws a curve, and the round joins and caps of a stroke, as straight pieces in
+// proportion to their size on the target. Far larger than any target (a module's huge ellipse,
+// a stroke thousands of pixels wide scaled up, a clip scaled by a huge factor) they would take
+// without end, so such a shape is left out; straight fills of any size are drawn.
+constexpr double kLargestCurve = 65536;
+
+bool curvedBeyondAnyTarget(const rt::Shape& shape, const rt::Matrix& matrix) {
+    const bool curved =
+        shape.strokeWidth > 0 || shape.kind == rt::Shape::Kind::Ellipse ||
+        (shape.kind == rt::Shape::Kind::Rectangle && shape.cornerRadius > 0) ||
+        std::any_of(shape.path.begin(), shape.path.end(),
+                    [](const rt::PathCommand& c) { return c.op == rt::PathCommand::Op::QuadTo; });
+    const std::optional<rt::Rect> local = shapeExtent(shape);
+    if (!curved || !local) {
+        return false;
+    }
+    const rt::Rect onTarget = matrix.mapRect(*local);
+    return !(onTarget.width <= kLargestCurve && onTarget.height <= kLargestCurve);
+}
+
 // `shiftY`: whole pixels the target's rows are moved by.
 void drawItem(cairo_t* cr, const DrawItem& item, int shiftY = 0) {
     const rt::Clip& clip = *item.clip;
     setMatrix(cr, shiftY == 0 ? item.paint.matrix
                               : rt::Matrix::translation(0, shiftY) * item.paint.matrix);
     for (const rt::Shape* shape : clip.currentShapes()) {
-        drawShape(cr, *shape, item.paint);
+        if (!curvedBeyondAnyTarget(*shape, item.paint.matrix)) {
+            drawShape(cr, *shape, item.paint);
+        }
     }
     if (!clip.graphics().empty()) {
         drawLines(cr, clip.graphics(), item.paint);
