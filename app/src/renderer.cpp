@@ -426,24 +426,27 @@ void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
     cairo_restore(c);
 }
 
-// Cairo draws a curve, and the round joins and caps of a stroke, as straight pieces in
-// proportion to their size on the target. Far larger than any target (a module's huge ellipse,
-// a stroke thousands of pixels wide scaled up, a clip scaled by a huge factor) they would take
-// without end, so such a shape is left out; straight fills of any size are drawn.
-constexpr double kLargestCurve = 65536;
+// Drawings far larger than any target (a module's huge ellipse, a stroke thousands of pixels
+// wide scaled up, a clip scaled by a huge factor) are left out. Cairo draws a curve, and the
+// round joins and caps of a stroke, as straight pieces in proportion to their size on the
+// target, so they would take without end; it renders each glyph whole, and past its reach it
+// gives up on a glyph, leaking a little each time. Straight fills of any size are drawn.
+constexpr double kFarBeyondAnyTarget = 65536;
 
-bool curvedBeyondAnyTarget(const rt::Shape& shape, const rt::Matrix& matrix) {
-    const bool curved =
-        shape.strokeWidth > 0 || shape.kind == rt::Shape::Kind::Ellipse ||
-        (shape.kind == rt::Shape::Kind::Rectangle && shape.cornerRadius > 0) ||
-        std::any_of(shape.path.begin(), shape.path.end(),
-                    [](const rt::PathCommand& c) { return c.op == rt::PathCommand::Op::QuadTo; });
-    const std::optional<rt::Rect> local = shapeExtent(shape);
-    if (!curved || !local) {
+bool beyondAnyTarget(const std::optional<rt::Rect>& local, const rt::Matrix& matrix) {
+    if (!local) {
         return false;
     }
     const rt::Rect onTarget = matrix.mapRect(*local);
-    return !(onTarget.width <= kLargestCurve && onTarget.height <= kLargestCurve);
+    return !(onTarget.width <= kFarBeyondAnyTarget && onTarget.height <= kFarBeyondAnyTarget);
+}
+
+bool curved(const rt::Shape& shape) {
+    return shape.strokeWidth > 0 || shape.kind == rt::Shape::Kind::Ellipse ||
+           (shape.kind == rt::Shape::Kind::Rectangle && shape.cornerRadius > 0) ||
+           std::any_of(shape.path.begin(), shape.path.end(), [](const rt::PathCommand& c) {
+               return c.op == rt::PathCommand::Op::QuadTo;
+           });
 }
 
 // `shiftY`: whole pixels the target's rows are moved by.
@@ -452,14 +455,15 @@ void drawItem(cairo_t* cr, const DrawItem& item, int shiftY = 0) {
     setMatrix(cr, shiftY == 0 ? item.paint.matrix
                               : rt::Matrix::translation(0, shiftY) * item.paint.matrix);
     for (const rt::Shape* shape : clip.currentShapes()) {
-        if (!curvedBeyondAnyTarget(*shape, item.paint.matrix)) {
+        if (!curved(*shape) || !beyondAnyTarget(shapeExtent(*shape), item.paint.matrix)) {
             drawShape(cr, *shape, item.paint);
         }
     }
     if (!clip.graphics().empty()) {
         drawLines(cr, clip.graphics(), item.paint);
     }
-    if (item.text != nullptr) {
+    if (item.text != nullptr &&
+        !beyondAnyTarget(textExtent(*clip.textField(), *item.text), item.paint.matrix)) {
         drawText(cr, *clip.textField(), *item.text, item.paint);
     }
 }

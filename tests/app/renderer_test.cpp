@@ -393,21 +393,27 @@ TEST(TextLayouts, ManyFramesOfChangingTextsDrawAsAFullRedraw) {
     }
 }
 
-// A curve or a round stroke far larger than any target would be flattened without end.
-TEST(Renderer, CurvesFarLargerThanAnyTargetAreLeftOut) {
+// A curve or a round stroke far larger than any target would be flattened without end, or
+// break the rest of the frame; glyphs that large would be rendered whole, or leak.
+TEST(Renderer, DrawingsFarLargerThanAnyTargetAreLeftOut) {
     Drawn huge(R"("Root": {"shapes": [{"items": [
         {"ellipse": [-5e14, -5e14, 1e15, 1e15], "fill": "#0000ff"},
         {"rect": [-5e14, -5e14, 1e15, 1e15], "radius": 1e14, "fill": "#0000ff"},
         {"polygon": [[0, 0], [1, 0], [0, 1]], "stroke": 1e15, "strokeColor": "#0000ff"},
         {"path": [["M", 0, 0], ["Q", 1e15, 1e15, 0, 1]], "fill": "#0000ff"},
-        {"rect": [10, 10, 20, 20], "fill": "#ff0000"}]}]})");
+        {"rect": [10, 10, 20, 20], "fill": "#ff0000"}]}],
+        "children": [{"text": {"text": "7", "size": 20, "color": "#0000ff", "box": [0, 0, 20, 20]},
+                      "x": 60, "y": 60, "scaleX": 1e5, "scaleY": 1e5}]})");
     const auto image = huge.render();
     EXPECT_TRUE(near(image.get(), 20, 20, 0xFF0000, 8));
     EXPECT_TRUE(near(image.get(), 70, 70, kWhite, 8));
     // Larger than the stage but within reach of a target: drawn.
     Drawn large(R"("Root": {"shapes": [{"items": [
+        {"rect": [-1e6, -1e6, 2e6, 2e6], "fill": "#00ff00"},
         {"ellipse": [-4000, -4000, 8100, 8100], "fill": "#0000ff", "stroke": 100}]}]})");
-    EXPECT_TRUE(near(large.render().get(), 50, 50, 0x0000FF, 8));
+    const auto drawn = large.render();
+    EXPECT_TRUE(near(drawn.get(), 50, 50, 0x0000FF, 8));
+    EXPECT_TRUE(near(drawn.get(), 99, 0, 0x0000FF, 8));
 }
 
 TEST(Renderer, ScalesTheWholeStage) {
