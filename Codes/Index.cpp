@@ -204,7 +204,8 @@ void Index::LoadMenu(int index) {
     const std::string folder = lesDir + std::to_string(index) + "/";
     std::weak_ptr<Index> weak = Weak();
     ldMenu = common->LoadSwf(folder + "caidan" + std::string(rt::kModuleExtension),
-                             childByName("lesContainer"), [weak](const rt::ClipPtr& root) {
+                             childByName("lesContainer"),
+                             [weak](const std::shared_ptr<rt::Loader>&, const rt::ClipPtr& root) {
                                  auto self = weak.lock();
                                  if (!self || !root) {
                                      return;

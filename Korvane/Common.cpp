@@ -60,39 +60,37 @@ void Common::loadCheerOrFail(bool isCheer, const rt::ClipPtr& container, const r
         }
     }
 
-    // The loader only exists once LoadSwf returns; the completion comes on a later tick.
-    auto loaderSlot = std::make_shared<std::weak_ptr<rt::Loader>>();
     std::weak_ptr<Common> self = weak_from_this();
     std::weak_ptr<rt::Clip> weakContainer = container;
     std::weak_ptr<rt::Clip> weakBtn = btn;
-    auto ld =
-        LoadSwf(contentDir + path, container,
-                [self, loaderSlot, weakContainer, weakBtn](const rt::ClipPtr& root) {
-                    if (!root) {
-                        return;
-                    }
-                    auto watcher = std::make_shared<rt::ListenerId>(0);
-                    rt::Clip* rootClip = root.get();
-                    *watcher = root->addListener(
-                        rt::events::kEnterFrame,
-                        [self, loaderSlot, weakContainer, weakBtn, watcher, rootClip](rt::Event&) {
-                            if (rootClip->currentFrame() != rootClip->totalFrames()) {
-                                return;
-                            }
-                            rootClip->removeListener(*watcher);
-                            auto loader = loaderSlot->lock();
-                            if (auto c = weakContainer.lock(); c && loader && c->isChild(*loader)) {
-                                c->removeChild(*loader);
-                            }
-                            if (loader) {
-                                loader->unload();
-                            }
-                            if (auto common = self.lock()) {
-                                common->SetMcEnable(weakBtn.lock(), true);
-                            }
-                        });
-                });
-    *loaderSlot = ld;
+    LoadSwf(contentDir + path, container,
+            [self, weakContainer, weakBtn](const std::shared_ptr<rt::Loader>& ld,
+                                           const rt::ClipPtr& root) {
+                if (!root) {
+                    return;
+                }
+                auto watcher = std::make_shared<rt::ListenerId>(0);
+                rt::Clip* rootClip = root.get();
+                std::weak_ptr<rt::Loader> weakLoader = ld;
+                *watcher = root->addListener(
+                    rt::events::kEnterFrame,
+                    [self, weakLoader, weakContainer, weakBtn, watcher, rootClip](rt::Event&) {
+                        if (rootClip->currentFrame() != rootClip->totalFrames()) {
+                            return;
+                        }
+                        rootClip->removeListener(*watcher);
+                        auto loader = weakLoader.lock();
+                        if (auto c = weakContainer.lock(); c && loader && c->isChild(*loader)) {
+                            c->removeChild(*loader);
+                        }
+                        if (loader) {
+                            loader->unload();
+                        }
+                        if (auto common = self.lock()) {
+                            common->SetMcEnable(weakBtn.lock(), true);
+                        }
+                    });
+            });
 }
 
 std::shared_ptr<rt::Sound> Common::InitSound(const std::string& url) {
@@ -225,13 +223,14 @@ std::shared_ptr<rt::Loader> Common::LoadSwf(const std::string& url, const rt::Cl
     }
     auto listener = std::make_shared<rt::ListenerId>(0);
     rt::Loader* raw = ld.get();
-    *listener = ld->addListener(rt::events::kComplete,
-                                [raw, listener, fun = std::move(completeFun)](rt::Event&) {
-                                    raw->removeListener(*listener);
-                                    if (fun) {
-                                        fun(raw->content());
-                                    }
-                                });
+    *listener = ld->addListener(
+        rt::events::kComplete, [raw, listener, fun = std::move(completeFun)](rt::Event&) {
+            raw->removeListener(*listener);
+            if (fun) {
+                // The loader is dispatching, so it is alive and owned.
+                fun(std::static_pointer_cast<rt::Loader>(raw->shared_from_this()), raw->content());
+            }
+        });
     return ld;
 }
 

@@ -17,7 +17,10 @@ namespace Korvane {
 // The instance is kept per runtime (a run is one runtime), so each runtime gets its own.
 class Common : public std::enable_shared_from_this<Common> {
   public:
-    using LoadCallback = std::function<void(const rt::ClipPtr& root)>;
+    // Called when a load completes, with the loader and the module's root (null when the
+    // module could not be loaded).
+    using LoadCallback =
+        std::function<void(const std::shared_ptr<rt::Loader>& loader, const rt::ClipPtr& root)>;
 
     // Section labels.
     static inline const std::string lbBaobao = "Baobao";

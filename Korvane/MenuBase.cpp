@@ -85,11 +85,10 @@ void MenuBase::Load(const std::string& url) {
         Service().runtime().fault("caidan: missing clip host");
         return;
     }
-    auto loaderSlot = std::make_shared<std::weak_ptr<rt::Loader>>();
     std::weak_ptr<MenuBase> weak = Self();
     auto ld = Service().LoadSwf(
         url + std::string(rt::kModuleExtension), host,
-        [weak, loaderSlot, url](const rt::ClipPtr& root) {
+        [weak, url](const std::shared_ptr<rt::Loader>& loader, const rt::ClipPtr& root) {
             auto menu = weak.lock();
             if (!menu || !root) {
                 return;
@@ -101,7 +100,6 @@ void MenuBase::Load(const std::string& url) {
                                                 std::string(rt::kModuleExtension) +
                                                 ": its root names no class");
             }
-            const std::shared_ptr<rt::Loader> loader = loaderSlot->lock();
             std::erase(menu->pending_, loader);
             rt::ClipPtr shownBox = menu->container.lock();
             rt::ClipPtr screens = shownBox ? shownBox->childByName("host") : nullptr;
@@ -121,7 +119,6 @@ void MenuBase::Load(const std::string& url) {
             screens->removeChildren();
             screens->addChild(root);
         });
-    *loaderSlot = ld;
     pending_.push_back(std::move(ld));
 }
 

@@ -70,15 +70,6 @@ std::function<void()> Screen::Bind(std::function<void(Screen&)> fn) {
     };
 }
 
-bool Screen::AnyOf(std::initializer_list<std::function<bool()>> checks) {
-    for (const auto& check : checks) {
-        if (check && check()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Screen::Both(const std::function<bool()>& first, const std::function<bool()>& second) {
     return first() && second();
 }

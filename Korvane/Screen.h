@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,8 +50,6 @@ class Screen : public Base {
     const Setup& setup() const { return setup_; }
 
     // Verdict compositions.
-    // Alternative checks: OR in order, stopping at the first that passes.
-    static bool AnyOf(std::initializer_list<std::function<bool()>> checks);
     // Both mechanics: the second is asked only when the first passed.
     static bool Both(const std::function<bool()>& first, const std::function<bool()>& second);
     // Alternative keys: the check with the stored key (no key given), then with each

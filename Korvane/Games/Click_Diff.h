@@ -11,6 +11,7 @@ namespace Korvane::Games {
 
 // Spot the difference: items i and i + half (half = count / 2) form a pair, and a click on
 // either marks both (frame 1 unmarked, 2 marked). The verdict: every item marked.
+// Its rules: a click is `Click_Diff::OnClick`, the verdict `Click_Diff::Check`.
 class Click_Diff {
   public:
     Click_Diff() = default;

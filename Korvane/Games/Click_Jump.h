@@ -11,6 +11,7 @@ namespace Korvane::Games {
 // Ungated clicks on the items btn0, btn1, ... The click rule is fixed when the screen creates
 // the mechanic: the toggle rule by default (each click traces "abc"), or
 // `Click_Jump game{ClickRule::OneWay};` for a screen whose marks stay until the reset.
+// Its rules: a click is `SwitchItems::OnClick`, the verdict `SwitchItems::CheckFrames`.
 class Click_Jump {
   public:
     explicit Click_Jump(ClickRule rule = ClickRule::Toggle) : rule_(rule) {}

@@ -9,6 +9,7 @@
 namespace Korvane::Games {
 
 // Gated toggle on the items btn0, btn1, ...; every click that passes the gate traces "abc".
+// Its rules: a click is `SwitchItems::OnClick`, the verdict `SwitchItems::CheckFrames`.
 class Click_JumpV2 {
   public:
     Click_JumpV2() = default;

@@ -11,6 +11,7 @@ namespace Korvane::Games {
 
 // Marks pictures by clicking them: each click toggles an item between its default and its
 // mark frame. The verdict compares every item's frame with the key.
+// Its rules: a click is `SwitchItems::OnClick`, the verdict `SwitchItems::CheckFrames`.
 class Click_Switch {
   public:
     Click_Switch() = default;

@@ -10,6 +10,7 @@
 namespace Korvane::Games {
 
 // Click_Switch behind a colour gate: item clicks count only once the gate clip was clicked.
+// Its rules: a click is `SwitchItems::OnClick`, the verdict `SwitchItems::CheckFrames`.
 class Click_SwitchV2 {
   public:
     Click_SwitchV2() = default;

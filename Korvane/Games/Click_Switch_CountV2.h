@@ -9,6 +9,8 @@ namespace Korvane::Games {
 
 // Gated toggle on the items _btnName + (_startIndex + i); the verdict counts the marked items,
 // whichever they are.
+// Its rules: a click is `SwitchItems::OnClick`, the verdict `SwitchItems::CountMarked` against the
+// count.
 class Click_Switch_CountV2 {
   public:
     Click_Switch_CountV2() = default;

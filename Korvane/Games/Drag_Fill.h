@@ -13,6 +13,7 @@ namespace Korvane::Games {
 // Pieces dragged onto target areas: a released piece snaps onto the first area whose box holds
 // its registration point; the check asks whether the piece each entry names stands exactly on
 // its area.
+// Its rules: a drop is `PlacePieces::Drop`, the verdict `PieceChecks::PieceOnArea`.
 class Drag_Fill {
   public:
     Drag_Fill() = default;

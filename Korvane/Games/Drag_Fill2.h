@@ -11,6 +11,8 @@
 namespace Korvane::Games {
 
 // Drag_Fill with a second check in which each place accepts any piece of a list.
+// Its rules: a drop is `PlacePieces::Drop`, the verdicts `PieceChecks::PieceOnArea` (Check) and
+// `PieceChecks::AnyPieceOnArea` (Check2).
 class Drag_Fill2 {
   public:
     Drag_Fill2() = default;

@@ -12,6 +12,7 @@ namespace Korvane::Games {
 
 // Number tiles dragged onto target areas; the check gives each area the label of the tile that
 // covers its registration point and compares the area texts with the key.
+// Its rules: a drop is `NumberDrag::Drop`, the verdict `NumberDrag::Check`.
 class Drag_FillNum {
   public:
     Drag_FillNum() = default;

@@ -21,27 +21,17 @@ void Drag_FillNumCopy::Init(const std::string& btnName, const std::string& _area
 
     const Items items;
     std::vector<rt::ClipPtr> btns = items.Family(container, btnName, btnNums.size());
-    std::vector<rt::ClipPtr> btnTxts;
-    for (const rt::ClipPtr& b : btns) {
-        btnTxts.push_back(items.Find(b, "txt"));
-    }
+    const std::vector<rt::ClipPtr> btnTxts = items.Texts(btns);
     std::vector<rt::ClipPtr> areas = items.Family(container, _areaName, ans_.Size());
-    std::vector<rt::ClipPtr> areaTxts;
-    for (const rt::ClipPtr& a : areas) {
-        areaTxts.push_back(items.Find(a, "txt"));
-    }
+    std::vector<rt::ClipPtr> areaTxts = items.Texts(areas);
     rt::ClipPtr host = items.Find(container, "host");
     areaTxts_ = std::move(areaTxts);
     common_ = Common::getInstance(*container->runtime());
     areas_ = std::move(areas);
 
-    for (std::size_t i = 0; i < btns.size(); ++i) {
-        const std::optional<std::string> label = btnNums[i].text();
-        if (!label) {
-            report_.Fail("label " + std::to_string(i) + " is a list");
-        }
-        btnTxts[i]->setText(label.value_or(""));
-        NamedFields::SavePos(*btns[i]);
+    Items::WriteLabels(report_, btnNums, btnTxts);
+    for (const rt::ClipPtr& btn : btns) {
+        NamedFields::SavePos(*btn);
     }
 
     CopyPalette::Setup setup;

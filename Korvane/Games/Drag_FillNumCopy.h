@@ -15,6 +15,8 @@ namespace Korvane::Games {
 // Numbered palette items stamp labelled copies into the copy host; a copy snaps onto the
 // target area under the pointer. The check gives each area the label of the latest-made copy
 // covering its registration point; -1 in the key demands an empty area.
+// Its rules: copies are stamped by `CopyPalette`, a drop is `Drag_FillNumCopy::Drop`, the verdict
+// `Drag_FillNumCopy::Check`.
 class Drag_FillNumCopy {
   public:
     Drag_FillNumCopy() = default;

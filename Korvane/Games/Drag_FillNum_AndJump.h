@@ -13,6 +13,8 @@ namespace Korvane::Games {
 
 // Drag_FillNum with indicator clips: indicator j watches target area jumpArea[j] and shows
 // frame n + 1 when a tile labelled n snaps onto it.
+// Its rules: a drop is `NumberDrag::Drop`, then `Drag_FillNum_AndJump::Snapped`; the verdict
+// `NumberDrag::Check`.
 class Drag_FillNum_AndJump {
   public:
     Drag_FillNum_AndJump() = default;

@@ -12,6 +12,7 @@ namespace Korvane::Games {
 
 // A palette on the screen whose every press stamps a copy into the copy host, up to each item's
 // copy limit; copies are dragged freely and turned by btnRotate. No check.
+// Its rules: `FreeCopy::Configure` (copies stamped by `CopyPalette`, no drop rule).
 class Drag_Free_Copy {
   public:
     Drag_Free_Copy() = default;

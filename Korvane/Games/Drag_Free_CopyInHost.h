@@ -12,6 +12,7 @@ namespace Korvane::Games {
 
 // Drag_Free_Copy for palette items inside the screen's panelHost (the copy panel's palette):
 // a new copy appears under the pointer, never at the item's place inside the panel.
+// Its rules: `FreeCopy::Configure` (copies stamped by `CopyPalette`, no drop rule).
 class Drag_Free_CopyInHost {
   public:
     Drag_Free_CopyInHost() = default;

@@ -15,6 +15,8 @@ namespace Korvane::Games {
 // The copy panel: Drag_Free_CopyInHost on the palette in panelHost, which btnMenu shows and
 // hides together with menu (and shows on its second frame while they are open) and which the
 // child scrolls up and down by its background bg.
+// Its rules: those of `Drag_Free_CopyInHost`; the panel's own are `Drag_Free_Copy_Tanmi3::OpenMenu`
+// and the scroll handlers.
 class Drag_Free_Copy_Tanmi3 {
   public:
     Drag_Free_Copy_Tanmi3() = default;

@@ -9,6 +9,7 @@
 namespace Korvane::Games {
 
 // Pieces dragged anywhere; btnRotate turns the piece released last. No check.
+// Its rules: `FreePieces` (no drop rule; `FreePieces::Rotate` turns).
 class Drag_Free_NoCopy {
   public:
     Drag_Free_NoCopy() = default;

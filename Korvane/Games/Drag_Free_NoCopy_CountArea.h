@@ -12,6 +12,7 @@ namespace Korvane::Games {
 
 // Pieces put into target areas by hand; the check counts the pieces whose registration point
 // lies in each area's box and compares the counts with the stored key.
+// Its rules: `CountPieces` (no drop rule), the verdict `PieceChecks::Counts`.
 class Drag_Free_NoCopy_CountArea {
   public:
     Drag_Free_NoCopy_CountArea() = default;

@@ -12,6 +12,7 @@ namespace Korvane::Games {
 
 // Drag_Free_NoCopy_CountArea whose check takes a key that replaces the stored key for this and
 // every later check.
+// Its rules: `CountPieces` (no drop rule), the verdict `PieceChecks::Counts`.
 class Drag_Free_NoCopy_CountAreaV2 {
   public:
     Drag_Free_NoCopy_CountAreaV2() = default;

@@ -14,6 +14,9 @@ namespace Korvane::Games {
 // The puzzle board: pieces dragged freely over fixed target areas area0, area1, ...; with
 // isClose a released piece whose registration point lies on an area's drawn shape snaps onto
 // it. There is no stored key: every check needs one.
+// Its rules: the drop hook in `Drag_Free_NoCopy_PinBanV5::InitGame` (`HitTests::FirstHolding` by
+// shape), the verdicts `PieceChecks::AreaHoldsPiece` (Check by shape, Check2 by overlap) and
+// `PieceChecks::AnyPieceOnArea` (Check3).
 class Drag_Free_NoCopy_PinBanV5 {
   public:
     Drag_Free_NoCopy_PinBanV5() = default;

@@ -12,6 +12,8 @@ namespace Korvane::Games {
 
 // Drag_Fill whose snapped piece turns into a picture of its place: the piece hides and the area
 // shows frame k + 2 for piece k (frame 1: the empty place).
+// Its rules: a drop is `PlacePieces::Drop`, then the snap hook in `Drag_Jump::Init`; the verdict
+// `PieceChecks::PieceOnArea`.
 class Drag_Jump {
   public:
     Drag_Jump() = default;

@@ -16,6 +16,7 @@ namespace Korvane::Games {
 // above the board, inside a drawing area the board builds; the pen cursor follows the pointer
 // at every frame tick and takes no pointer input. The frame work ends when the screen is
 // stopped (Runtime::stopTree) or the board goes.
+// Its rules: `DrawingBoard::Press`, Move and Tick; no verdict.
 class DrawingBoard {
   public:
     static constexpr std::array<rt::Rgb, 4> kColors{0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};

@@ -41,13 +41,14 @@ void FreeCopy::Configure(const std::string& mechanic, bool inPanel, int btnCount
     std::vector<rt::ClipPtr> btns =
         items.Family(itemsIn, btnName, static_cast<std::size_t>(btnCount));
     const std::size_t labelCount = btnTxts ? std::min(btnTxts->size(), btns.size()) : 0;
-    std::vector<rt::ClipPtr> txts;
-    for (std::size_t i = 0; i < labelCount; ++i) {
-        txts.push_back(items.Find(btns[i], "txt"));
-    }
+    const std::vector<rt::ClipPtr> txts =
+        items.Texts({btns.begin(), btns.begin() + static_cast<std::ptrdiff_t>(labelCount)});
     rt::ClipPtr host = items.Find(container, "host");
     common_ = Common::getInstance(*container->runtime());
 
+    if (btnTxts) {
+        Items::WriteLabels(report_, *btnTxts, txts);
+    }
     for (std::size_t i = 0; i < btns.size(); ++i) {
         rt::Clip& item = *btns[i];
         NamedFields::SavePos(item);
@@ -55,11 +56,6 @@ void FreeCopy::Configure(const std::string& mechanic, bool inPanel, int btnCount
         NamedFields::SetNumber(item, NamedFields::kOriScaleX, item.scaleX());
         NamedFields::SetNumber(item, NamedFields::kOriScaleY, item.scaleY());
         if (i < labelCount) {
-            const std::optional<std::string> label = (*btnTxts)[i].text();
-            if (!label) {
-                report_.Fail("label " + std::to_string(i) + " is a list");
-            }
-            txts[i]->setText(label.value_or(""));
             NamedFields::SetNumber(item, NamedFields::kScaleValue, labelledScale);
         }
     }

@@ -24,6 +24,30 @@ std::vector<rt::ClipPtr> Items::Family(const rt::ClipPtr& in, std::string_view p
     return clips;
 }
 
+std::vector<rt::ClipPtr> Items::Texts(const std::vector<rt::ClipPtr>& clips) const {
+    std::vector<rt::ClipPtr> txts;
+    txts.reserve(clips.size());
+    for (const rt::ClipPtr& clip : clips) {
+        txts.push_back(Find(clip, "txt"));
+    }
+    return txts;
+}
+
+std::vector<std::string> Items::WriteLabels(const Report& report, const Labels& labels,
+                                            const std::vector<rt::ClipPtr>& txts) {
+    std::vector<std::string> written;
+    written.reserve(txts.size());
+    for (std::size_t i = 0; i < txts.size() && i < labels.size(); ++i) {
+        const std::optional<std::string> label = labels[i].text();
+        if (!label) {
+            report.Fail("label " + std::to_string(i) + " is a list");
+        }
+        written.push_back(label.value_or(""));
+        txts[i]->setText(written.back());
+    }
+    return written;
+}
+
 rt::ClipPtr Items::Optional(const rt::ClipPtr& in, std::string_view name) {
     return in ? in->childByName(name) : nullptr;
 }

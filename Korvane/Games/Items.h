@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Korvane/Games/KeyEntry.h"
 #include "Korvane/Games/Report.h"
 #include "runtime/clip.h"
 
@@ -30,6 +31,13 @@ class Items {
     // Items prefix + i of `in` for i from `start`, `count` of them, in index order.
     std::vector<rt::ClipPtr> Family(const rt::ClipPtr& in, std::string_view prefix,
                                     std::size_t count, int start = 0) const;
+    // The child txt of each of `clips`, in order (the text field of a tile, an area or a
+    // palette item); throws MissingClip when one has none.
+    std::vector<rt::ClipPtr> Texts(const std::vector<rt::ClipPtr>& clips) const;
+    // Writes label i into txts[i] and returns the texts written. A label that is a list is bad
+    // configuration: one trace line, and the field is left blank.
+    static std::vector<std::string> WriteLabels(const Report& report, const Labels& labels,
+                                                const std::vector<rt::ClipPtr>& txts);
     // Always true: a failed lookup throws. Kept so that callers written against the first
     // form of this class still build.
     bool Ok() const { return true; }

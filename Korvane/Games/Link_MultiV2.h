@@ -12,6 +12,7 @@ namespace Korvane::Games {
 // Links that only accumulate: a point may have many partners (the same one again, too), and
 // every completed line stays until InitState. Entry i lists point i's allowed partners: at
 // least one link and every link among them; [] skips the point, [-2, ...] demands no link.
+// Its rules: a click is `LinkPoints::ClickMany`, the verdict `LinkPoints::CheckMany`.
 class Link_MultiV2 {
   public:
     Link_MultiV2() = default;

@@ -10,6 +10,7 @@
 namespace Korvane::Games {
 
 // Link_MultiV2 behind a colour gate.
+// Its rules: a click is `LinkPoints::ClickMany`, the verdict `LinkPoints::CheckMany`.
 class Link_MultiV3 {
   public:
     Link_MultiV3() = default;

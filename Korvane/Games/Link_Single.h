@@ -13,6 +13,7 @@ namespace Korvane::Games {
 // pointer, a click on another point completes the link (replacing any earlier link of either
 // point), a second click on the same point cancels. Entry i of the key is point i's partner;
 // any negative entry skips its point.
+// Its rules: a click is `LinkPoints::ClickOne`, the verdict `LinkPoints::CheckOne`.
 class Link_Single {
   public:
     Link_Single() = default;

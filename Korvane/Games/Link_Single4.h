@@ -11,6 +11,7 @@ namespace Korvane::Games {
 
 // Link_Single behind a colour gate (clicks on points do nothing until the gate clip was
 // clicked). Key entry -1 skips its point, -2 demands that it stays unlinked.
+// Its rules: a click is `LinkPoints::ClickOne`, the verdict `LinkPoints::CheckOne`.
 class Link_Single4 {
   public:
     Link_Single4() = default;

@@ -25,28 +25,17 @@ void NumberDrag::Configure(const Report& report, const std::string& btnName,
 
     const Items items;
     std::vector<rt::ClipPtr> btns = items.Family(container, btnName, btnNums.size());
-    std::vector<rt::ClipPtr> tileTxts;
-    for (const rt::ClipPtr& b : btns) {
-        tileTxts.push_back(items.Find(b, "txt"));
-    }
+    const std::vector<rt::ClipPtr> tileTxts = items.Texts(btns);
     std::vector<rt::ClipPtr> areas = items.Family(container, areaName, ans_.Size());
-    std::vector<rt::ClipPtr> areaTxts;
-    for (const rt::ClipPtr& a : areas) {
-        areaTxts.push_back(items.Find(a, "txt"));
-    }
+    std::vector<rt::ClipPtr> areaTxts = items.Texts(areas);
     common_ = Common::getInstance(*container->runtime());
     btns_ = std::move(btns);
     areas_ = std::move(areas);
     areaTxts_ = std::move(areaTxts);
 
+    labels_ = Items::WriteLabels(report_, btnNums, tileTxts);
     for (std::size_t i = 0; i < btns_.size(); ++i) {
         rt::Clip& tile = *btns_[i];
-        const std::optional<std::string> label = btnNums[i].text();
-        if (!label) {
-            report_.Fail("label " + std::to_string(i) + " is a list");
-        }
-        labels_.push_back(label.value_or(""));
-        tileTxts[i]->setText(labels_.back());
         if (isTransform_) {
             NamedFields::SaveTrans(tile);
         }

@@ -21,6 +21,8 @@ namespace Korvane::Games {
 
 // What Drag_FillNum and Drag_FillNum_AndJump share: number tiles dragged and snapped onto
 // target areas, and the check that writes the area texts and compares them with a key.
+// The drop rule is `NumberDrag::Drop` (the first area whose box holds the tile's registration
+// point, `HitTests::FirstHolding`, then `HitTests::SnapOnto`); the check is `NumberDrag::Check`.
 class NumberDrag {
   public:
     // Runs at a snap, before the transform is taken: (area index, tile index).

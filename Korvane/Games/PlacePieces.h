@@ -21,6 +21,8 @@ namespace Korvane::Games {
 
 // What Drag_Fill, Drag_Fill2 and Drag_Jump share: pieces dragged and snapped by bounding box
 // onto target areas, put home by a reset, judged by exact position.
+// The drop rule is `PlacePieces::Drop` (`HitTests::FirstHolding`, then `HitTests::SnapOnto`);
+// the checks are `PieceChecks::PieceOnArea` and `PieceChecks::AnyPieceOnArea`.
 class PlacePieces {
   public:
     // Runs after a snap: (the piece, its index, the area's index).

@@ -15,6 +15,8 @@ namespace Korvane::Games {
 // Colouring by flat tint: swatch btnC<k> makes _colors[k] current, a cell click tints the cell
 // flat with it and stores k in the cell's `ans` (-2 while unpainted). Entry i of the key is
 // the colour cell i must carry; -1 accepts any colour, -2 demands an unpainted cell.
+// Its rules: `Print_Color2::OnSwatch` and `Print_Color2::OnCell`, the verdict
+// `Print_Color2::Check`.
 class Print_Color2 {
   public:
     static constexpr const char* kSwatchPrefix = "btnC";

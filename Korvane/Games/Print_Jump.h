@@ -13,6 +13,8 @@ namespace Korvane::Games {
 // Colouring by frames: a swatch click makes its colour current (and lights it), a cell click
 // shows the cell's frame of that colour (colour k: frame k + 2; frame 1 is blank). Entry i of
 // the key is the frame cell i must show.
+// Its rules: `PaintFrames::OnSwatch` and `PaintFrames::OnCell`, the verdicts `PaintFrames::Check`
+// and `PaintFrames::CheckAnyColour` (CheckV2).
 class Print_Jump {
   public:
     Print_Jump() = default;

@@ -13,6 +13,8 @@ namespace Korvane::Games {
 // Print_Jump with a colour mode: with _initColor false the cells take no paint until the first
 // swatch click, which turns the mode on for good. While the mode is on, the reset lights
 // swatch 0. Check writes no trace.
+// Its rules: `PaintFrames::OnSwatch` and `PaintFrames::OnCell`, the verdicts `PaintFrames::Check`
+// and `PaintFrames::CheckAnyColour` (CheckV2).
 class Print_JumpV3 {
   public:
     Print_JumpV3() = default;

@@ -135,7 +135,7 @@ std::vector<PixelRect> Damage::rects() const {
     return out;
 }
 
-std::vector<Damage::Band> Damage::bands() const {
+std::vector<Damage::Band> Damage::bands(std::size_t most) const {
     std::vector<Band> out;
     // The region keeps its rectangles by rows, top first; rectangles of one row of the
     // region share their top and bottom.
@@ -146,6 +146,19 @@ std::vector<Damage::Band> Damage::bands() const {
         Band& band = out.back();
         band.bottom = std::max(band.bottom, r.y + r.height);
         band.rects.push_back(r);
+    }
+    while (out.size() > std::max<std::size_t>(most, 1)) {
+        std::size_t closest = 0;
+        for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+            if (out[i + 1].top - out[i].bottom < out[closest + 1].top - out[closest].bottom) {
+                closest = i;
+            }
+        }
+        Band& upper = out[closest];
+        Band& lower = out[closest + 1];
+        upper.bottom = lower.bottom;
+        upper.rects.insert(upper.rects.end(), lower.rects.begin(), lower.rects.end());
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
     }
     return out;
 }

@@ -505,6 +505,8 @@ namespace {
 // A frame whose changes cover more than this share of the target is drawn in full: one pass
 // costs less than many overlapping ones.
 constexpr double kMostOfTheTarget = 0.5;
+// More passes than this, each over every drawing, cost more than the rows between them.
+constexpr std::size_t kMaxBands = 8;
 
 // The clips that draw in a frame of a `width` by `height` target, in drawing order, each with
 // the pixels it may touch. The stage fills the target to its last whole pixel: a stage edge
@@ -682,12 +684,14 @@ struct FramePainter {
         cairo_translate(c, 0, shiftY);
         setRgb(c, background);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+        // One fill for all: the rectangles are disjoint and on whole pixels.
+        cairo_new_path(c);
         for (const PixelRect& r : rects) {
             if (!occlusion.covered(r)) {
                 cairo_rectangle(c, r.x, r.y, r.width, r.height);
-                cairo_fill(c);
             }
         }
+        cairo_fill(c);
         cairo_set_operator(c, CAIRO_OPERATOR_OVER);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (occlusion.hidden[i]) {
@@ -773,7 +777,7 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     FrameDamage damage;
     if (changed) {
         damage.rects = changed->rects();
-        paintBands(target, band_, changed->bands(), painter);
+        paintBands(target, band_, changed->bands(kMaxBands), painter);
     } else {
         damage.full = true;
         damage.rects.assign(1, whole);

@@ -1,6 +1,6 @@
 // Lesson 6: comparing numbers within 20. One row per screen module: its label, title, chain
-// and wired buttons, then the mechanic's data; baobao, tanmi1, game1, game5 and game6 have
-// their own files. The keys are ours: the placeholder art (assets/Volume8/lession6) shows
+// and wired buttons, then the mechanic's data; baobao, game1, game5 and game6 have their own
+// files. The keys are ours: the placeholder art (assets/Volume8/lession6) shows
 // each card's dots beside the number of its place, and every missing number between two
 // others ("6 < _ < 8"), so that the key is the one answer.
 #include "lessons/lesson06/lesson06.h"
@@ -14,7 +14,6 @@
 #include "lessons/lesson06/game1.h"
 #include "lessons/lesson06/game5.h"
 #include "lessons/lesson06/game6.h"
-#include "lessons/lesson06/tanmi1.h"
 #include "lessons/lessonkit/Labels.h"
 
 namespace lessons::lesson06 {
@@ -33,6 +32,10 @@ Korvane::Games::Labels PanelLabels() {
 }
 
 }  // namespace
+
+tanmi1::tanmi1()
+    : ReplayScreen({.label = Common::lbTanMi1, .title = true, .next = Common::lbTanMi2},
+                   {.count = 3}) {}
 
 tanmi2::tanmi2()
     : CopyPanelScreen({.label = Common::lbTanMi2, .prev = Common::lbTanMi1},

@@ -3,11 +3,18 @@
 #include "lessons/lessonkit/CopyPanelScreen.h"
 #include "lessons/lessonkit/NumberCopyScreen.h"
 #include "lessons/lessonkit/PlaceScreen.h"
+#include "lessons/lessonkit/ReplayScreen.h"
 #include "runtime/runtime.h"
 
 namespace lessons::lesson06 {
 
 // Screens that are only a row; each constructor's row is in lesson06.cpp.
+
+// Three comparisons, each replayed silently by its button; Restart leaves the sound alone.
+class tanmi1 : public ReplayScreen {
+  public:
+    tanmi1();
+};
 
 // A copy panel of the numbers 1 to 10, the signs and a counter.
 class tanmi2 : public CopyPanelScreen {

@@ -8,11 +8,14 @@
 #include "Korvane/Common.h"
 #include "Korvane/Screen.h"
 #include "lessons/lesson14/qingjing.h"
-#include "lessons/lesson14/tanmi1.h"
 
 namespace lessons::lesson14 {
 
 using Korvane::Common;
+
+tanmi1::tanmi1()
+    : ReplayScreen({.label = Common::lbTanMi1, .title = true, .next = Common::lbTanMi2},
+                   {.count = 3, .stepSound = true}) {}
 
 // Pairs (12, 5), (14, 3), (9, 2), (8, 4): a + b, then a - b. Every label is used; 12 three
 // times and 4 three times, within their limits of 4 and 3.

@@ -2,6 +2,7 @@
 
 #include "lessons/lessonkit/NumberCopyScreen.h"
 #include "lessons/lessonkit/NumberDragScreen.h"
+#include "lessons/lessonkit/ReplayScreen.h"
 #include "runtime/runtime.h"
 
 namespace lessons::lesson14 {
@@ -12,6 +13,12 @@ namespace lessons::lesson14 {
 class baobao : public NumberCopyScreen {
   public:
     baobao();
+};
+
+// Three reveals, each replayed by its button with its step sound.
+class tanmi1 : public ReplayScreen {
+  public:
+    tanmi1();
 };
 
 // Two additions: addends and sum.

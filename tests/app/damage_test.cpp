@@ -125,7 +125,7 @@ TEST(Damage, BandsAreRunsOfRowsWithoutAGap) {
     Damage damage(100, 100);
     // An L of two rectangles whose rows touch, and one further down past a gap of a row.
     damage.add({{0, 0, 10, 30}, {0, 30, 40, 10}, {50, 41, 10, 10}});
-    const std::vector<Damage::Band> bands = damage.bands();
+    const std::vector<Damage::Band> bands = damage.bands(8);
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0].top, 0);
     EXPECT_EQ(bands[0].bottom, 40);
@@ -133,7 +133,26 @@ TEST(Damage, BandsAreRunsOfRowsWithoutAGap) {
     EXPECT_EQ(bands[1].top, 41);
     EXPECT_EQ(bands[1].bottom, 51);
     EXPECT_EQ(bands[1].rects, (std::vector<PixelRect>{PixelRect{50, 41, 10, 10}}));
-    EXPECT_TRUE(Damage(100, 100).bands().empty());
+    EXPECT_TRUE(Damage(100, 100).bands(8).empty());
+}
+
+TEST(Damage, BeyondTheMostBandsTheClosestBecomeOne) {
+    Damage damage(100, 100);
+    // Gaps of 10 rows, then of 3.
+    damage.add({{0, 0, 10, 10}, {20, 20, 10, 10}, {40, 33, 10, 7}});
+    const std::vector<Damage::Band> two = damage.bands(2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].top, 0);
+    EXPECT_EQ(two[0].bottom, 10);
+    EXPECT_EQ(two[1].top, 20);
+    EXPECT_EQ(two[1].bottom, 40);
+    EXPECT_EQ(two[1].rects, (std::vector<PixelRect>{{20, 20, 10, 10}, {40, 33, 10, 7}}));
+    const std::vector<Damage::Band> one = damage.bands(1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].top, 0);
+    EXPECT_EQ(one[0].bottom, 40);
+    EXPECT_EQ(pixelsOf(one[0].rects), pixelsOf(damage.rects()));
+    EXPECT_EQ(damage.bands(3).size(), 3u);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "app/letterbox.h"
 #include "runtime/runtime.h"
-#include "support/screen_play.h"
-#include "support/stage_scene.h"
+#include "support/ScreenPlay.h"
+#include "support/StageScene.h"
 
 namespace {
 

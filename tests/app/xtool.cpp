@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/renderer.h"
-#include "support/screen_play.h"
-#include "support/stage_scene.h"
+#include "support/ScreenPlay.h"
+#include "support/StageScene.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "module_check.h"
+#include "ModuleCheck.h"
 #if VOLUME8_FUZZ_DRAWS
-#include "module_draw.h"
+#include "LauncherFrames.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         bool valid = false;
         std::string error;
-        std::string fault = fuzzcheck::checkModuleText(text.str(), valid, error);
+        std::string fault = fuzztest::checkModuleText(text.str(), valid, error);
         if (fault.empty() && valid) {
 #if VOLUME8_FUZZ_DRAWS
-            fault = fuzzcheck::exerciseModuleText(text.str(), fuzzcheck::launcherFrames());
+            fault = fuzztest::exerciseModuleText(text.str(), fuzztest::launcherFrames());
 #else
-            fault = fuzzcheck::exerciseModuleText(text.str());
+            fault = fuzztest::exerciseModuleText(text.str());
 #endif
         }
         const std::string name = file.filename().string();

@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "module_check.h"
-#include "module_draw.h"
+#include "LauncherFrames.h"
+#include "ModuleCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bool valid = false;
     std::string error;
-    std::string fault = fuzzcheck::checkModuleText(
+    std::string fault = fuzztest::checkModuleText(
         std::string_view(reinterpret_cast<const char*>(data), size), valid, error);
     if (fault.empty() && valid) {
-        static const fuzzcheck::DrawFrame draw = fuzzcheck::launcherFrames();
-        fault = fuzzcheck::exerciseModuleText(
+        static const fuzztest::DrawFrame draw = fuzztest::launcherFrames();
+        fault = fuzztest::exerciseModuleText(
             std::string_view(reinterpret_cast<const char*>(data), size), draw);
     }
     if (!fault.empty()) {

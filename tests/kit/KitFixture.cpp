@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace kit_test {
+namespace kittest {
 
 KitWorld::KitWorld() {
     runtime_ = std::make_unique<rt::Runtime>(root_.path(), host_, sound_);
@@ -41,4 +41,4 @@ std::vector<std::string> KitWorld::TakeTrace() {
     return lines;
 }
 
-}  // namespace kit_test
+}  // namespace kittest

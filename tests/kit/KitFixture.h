@@ -12,11 +12,11 @@
 
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
-#include "support/module_builder.h"
-#include "support/recording_host.h"
-#include "support/temp_asset_root.h"
+#include "support/ModuleBuilder.h"
+#include "support/RecordingHost.h"
+#include "support/TempAssetRoot.h"
 
-namespace kit_test {
+namespace kittest {
 
 using testsupport::ModuleBuilder;
 
@@ -54,4 +54,4 @@ class KitWorld {
     int modules_ = 0;
 };
 
-}  // namespace kit_test
+}  // namespace kittest

@@ -12,10 +12,10 @@
 #include "KitFixture.h"
 #include "runtime/runtime.h"
 
-namespace marks_test {
+namespace kittest::marks {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 
 inline constexpr rt::Point kGate{900, 700};
 
@@ -76,4 +76,4 @@ class Screen {
     std::vector<std::string> kept;
 };
 
-}  // namespace marks_test
+}  // namespace kittest::marks

@@ -20,6 +20,8 @@
 
 namespace {
 
+using kittest::marks::ModuleBuilder;
+using kittest::marks::Screen;
 using Korvane::Games::Click_Diff;
 using Korvane::Games::Click_Jump;
 using Korvane::Games::Click_JumpV2;
@@ -28,13 +30,11 @@ using Korvane::Games::Click_Switch_CountV2;
 using Korvane::Games::Click_SwitchV2;
 using Korvane::Games::ClickRule;
 using Korvane::Games::Key;
-using marks_test::ModuleBuilder;
-using marks_test::Screen;
 
 ModuleBuilder ClickScreen(int items = 6) {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "btn", items, 3, 100);
-    marks_test::Gate(m);
+    kittest::marks::Family(m, "btn", items, 3, 100);
+    kittest::marks::Gate(m);
     return m;
 }
 
@@ -272,7 +272,7 @@ TEST(ClickGate, SetSelectedColorClosesAndOpensTheGate) {
 
 TEST(ClickGate, TwoMechanicsOnOneGateClipOpenAtOneClick) {
     ModuleBuilder m = ClickScreen();
-    marks_test::Family(m, "it", 4, 2, 300);
+    kittest::marks::Family(m, "it", 4, 2, 300);
     Screen s(m);
     Click_JumpV2 first;
     Click_Switch_CountV2 second;
@@ -320,8 +320,8 @@ TEST(ClickConfig, BadKeysTraceWhatWasWrong) {
 
 TEST(ClickSwitchCountV2, CountsMarkedItemsFromTheStartIndex) {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "btn", 12, 2, 100);
-    marks_test::Gate(m);
+    kittest::marks::Family(m, "btn", 12, 2, 100);
+    kittest::marks::Gate(m);
     Screen s(m);
     Click_Switch_CountV2 game;
     // Items btn2-btn10, six of them to mark.
@@ -355,7 +355,7 @@ TEST(ClickSwitchCountV2, CountsMarkedItemsFromTheStartIndex) {
 
 TEST(ClickDiff, PairsMarkEachOtherAndAllMustBeFound) {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "d", 10, 2, 100);
+    kittest::marks::Family(m, "d", 10, 2, 100);
     Screen s(m);
     Click_Diff game;
     game.InitGame("d", 10, s.root);
@@ -379,7 +379,7 @@ TEST(ClickDiff, PairsMarkEachOtherAndAllMustBeFound) {
 
 TEST(ClickDiff, OddCountPairsAcrossHalf) {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "d", 5, 2, 100);
+    kittest::marks::Family(m, "d", 5, 2, 100);
     Screen s(m);
     Click_Diff game;
     game.InitGame("d", 5, s.root);  // half 2

@@ -9,8 +9,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 using Korvane::Games::Drag_FillNumCopy;
 using Korvane::Games::DrawLine;
 using Korvane::Games::Key;
@@ -46,7 +46,7 @@ ModuleBuilder CopyScreen(bool withHost = true) {
     return m;
 }
 
-class FillNumCopyTest : public ::testing::Test {
+class FillNumCopy : public ::testing::Test {
   protected:
     void SetUp() override {
         root = world.Load(CopyScreen());
@@ -71,7 +71,7 @@ class FillNumCopyTest : public ::testing::Test {
     Drag_FillNumCopy game;
 };
 
-TEST_F(FillNumCopyTest, PressStampsALabelledCopyThatSnapsUnderThePointer) {
+TEST_F(FillNumCopy, PressStampsALabelledCopyThatSnapsUnderThePointer) {
     Configure();
     EXPECT_EQ(Item(1)->childByName("txt")->text(), "+");
     world.Press(ItemAt(1));
@@ -93,7 +93,7 @@ TEST_F(FillNumCopyTest, PressStampsALabelledCopyThatSnapsUnderThePointer) {
     EXPECT_EQ(Item(1)->x(), ItemAt(1).x);  // the palette item never moves
 }
 
-TEST_F(FillNumCopyTest, LimitsHideTheItemAtTheLastCopy) {
+TEST_F(FillNumCopy, LimitsHideTheItemAtTheLastCopy) {
     Configure();
     ASSERT_NE(Stamp(0, AreaAt(0)), nullptr);
     EXPECT_TRUE(Item(0)->visible());
@@ -111,7 +111,7 @@ TEST_F(FillNumCopyTest, LimitsHideTheItemAtTheLastCopy) {
     EXPECT_EQ(game.AddedBtns().size(), 2u);
 }
 
-TEST_F(FillNumCopyTest, ALinkLineOverAnAreaDoesNotBlockTheSnap) {
+TEST_F(FillNumCopy, ALinkLineOverAnAreaDoesNotBlockTheSnap) {
     Configure();
     DrawLine line;
     line.InitLine(12, 0xff0000, root);
@@ -125,7 +125,7 @@ TEST_F(FillNumCopyTest, ALinkLineOverAnAreaDoesNotBlockTheSnap) {
     EXPECT_EQ(copy->y(), AreaAt(1).y);
 }
 
-TEST_F(FillNumCopyTest, DropRule) {
+TEST_F(FillNumCopy, DropRule) {
     struct Case {
         const char* name;
         rt::Point release;
@@ -158,7 +158,7 @@ TEST_F(FillNumCopyTest, DropRule) {
     EXPECT_EQ(second->x(), AreaAt(0).x + 10);
 }
 
-TEST_F(FillNumCopyTest, CopiesDragAgainKeepingTheOffsetAndComeToTheTop) {
+TEST_F(FillNumCopy, CopiesDragAgainKeepingTheOffsetAndComeToTheTop) {
     Configure();
     const rt::ClipPtr a = Stamp(0, AreaAt(0));
     const rt::ClipPtr b = Stamp(1, kNowhere);
@@ -174,7 +174,7 @@ TEST_F(FillNumCopyTest, CopiesDragAgainKeepingTheOffsetAndComeToTheTop) {
     EXPECT_EQ(a->x(), AreaAt(3).x);
 }
 
-TEST_F(FillNumCopyTest, Checks) {
+TEST_F(FillNumCopy, Checks) {
     struct Place {
         int item;
         rt::Point at;
@@ -225,7 +225,7 @@ TEST_F(FillNumCopyTest, Checks) {
     EXPECT_FALSE(game.Check());
 }
 
-TEST_F(FillNumCopyTest, LatestMadeCopyWinsWhateverLiesOnTop) {
+TEST_F(FillNumCopy, LatestMadeCopyWinsWhateverLiesOnTop) {
     Configure(Key{"+"});
     const rt::ClipPtr first = Stamp(0, AreaAt(0));
     const rt::ClipPtr second = Stamp(1, AreaAt(0));
@@ -236,7 +236,7 @@ TEST_F(FillNumCopyTest, LatestMadeCopyWinsWhateverLiesOnTop) {
     EXPECT_EQ(AreaText(0), "+");
 }
 
-TEST_F(FillNumCopyTest, RestartRemovesCopiesAndRestoresThePalette) {
+TEST_F(FillNumCopy, RestartRemovesCopiesAndRestoresThePalette) {
     Configure(Key{3});
     Stamp(0, AreaAt(0));
     Stamp(0, AreaAt(1));
@@ -256,7 +256,7 @@ TEST_F(FillNumCopyTest, RestartRemovesCopiesAndRestoresThePalette) {
     EXPECT_NE(Stamp(0, AreaAt(0)), nullptr);
 }
 
-TEST_F(FillNumCopyTest, EmptyKeyAndCopiesTakenByAnotherReset) {
+TEST_F(FillNumCopy, EmptyKeyAndCopiesTakenByAnotherReset) {
     Configure(Key{});
     EXPECT_TRUE(game.Areas().empty());
     EXPECT_TRUE(game.Check());

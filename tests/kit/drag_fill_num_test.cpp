@@ -12,8 +12,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 using Korvane::Games::Drag_FillNum;
 using Korvane::Games::Drag_FillNum_AndJump;
 using Korvane::Games::Key;
@@ -61,7 +61,7 @@ std::string AreaText(const rt::ClipPtr& root, int i) {
     return root->childByName("area" + std::to_string(i))->childByName("txt")->text();
 }
 
-class FillNumTest : public ::testing::Test {
+class FillNum : public ::testing::Test {
   protected:
     void SetUp() override { root = world.Load(NumberScreen()); }
     rt::ClipPtr Tile(int i) { return root->childByName("btn" + std::to_string(i)); }
@@ -77,7 +77,7 @@ class FillNumTest : public ::testing::Test {
     rt::ClipPtr root;
 };
 
-TEST_F(FillNumTest, ConfigurationWritesLabelsAndKeepsHomes) {
+TEST_F(FillNum, ConfigurationWritesLabelsAndKeepsHomes) {
     Drag_FillNum game;
     game.Init("btn", "area", Labels{7, "+", "二"}, Key{7, "+", "二"}, root);
     EXPECT_EQ(Tile(0)->childByName("txt")->text(), "7");
@@ -94,7 +94,7 @@ TEST_F(FillNumTest, ConfigurationWritesLabelsAndKeepsHomes) {
     EXPECT_FALSE(Tile(3)->fields().has("pos"));
 }
 
-TEST_F(FillNumTest, ChecksAndAreaTexts) {
+TEST_F(FillNum, ChecksAndAreaTexts) {
     struct Case {
         const char* name;
         Labels labels;
@@ -163,7 +163,7 @@ TEST_F(FillNumTest, ChecksAndAreaTexts) {
     }
 }
 
-TEST_F(FillNumTest, SnapDropOutsideAndRestart) {
+TEST_F(FillNum, SnapDropOutsideAndRestart) {
     Drag_FillNum game;
     game.Init("btn", "area", Labels{1, 2, 3}, Key{1, 2, 3}, root);
     // Released inside an area's box: snapped exactly onto its registration point.
@@ -191,7 +191,7 @@ TEST_F(FillNumTest, SnapDropOutsideAndRestart) {
     EXPECT_EQ(Tile(0)->x(), TileAt(0).x);
 }
 
-TEST_F(FillNumTest, AlternativeKeysAreForOneCheck) {
+TEST_F(FillNum, AlternativeKeysAreForOneCheck) {
     Drag_FillNum game;
     game.Init("btn", "area", Labels{1, 2, 3}, Key{1, 2, 3}, root);
     Play({{2, 0}, {1, 1}, {0, 2}});
@@ -209,7 +209,7 @@ TEST_F(FillNumTest, AlternativeKeysAreForOneCheck) {
     EXPECT_TRUE(game.Check(Key{3, 2, 1, 99}));
 }
 
-TEST_F(FillNumTest, TransformOption) {
+TEST_F(FillNum, TransformOption) {
     const ModuleBuilder m = NumberScreen(
         [](ModuleBuilder& b) { b.Place(b.Root(), "slot0", "Area", 500, 250, 30, 1.5, 1.5); });
     KitWorld w;
@@ -232,7 +232,7 @@ TEST_F(FillNumTest, TransformOption) {
     EXPECT_EQ(tile->matrix(), home);
 }
 
-TEST_F(FillNumTest, BadConfigurationNeverCrashes) {
+TEST_F(FillNum, BadConfigurationNeverCrashes) {
     {
         // An area without its txt stops the configuration.
         ModuleBuilder m = NumberScreen();
@@ -261,7 +261,7 @@ TEST_F(FillNumTest, BadConfigurationNeverCrashes) {
     }
 }
 
-TEST_F(FillNumTest, IndicatorsShowTheNumberSnappedOntoTheirArea) {
+TEST_F(FillNum, IndicatorsShowTheNumberSnappedOntoTheirArea) {
     Drag_FillNum_AndJump game;
     game.Init("btn", "area", "jump", Labels{5, "x", 3}, Key{"", 5, 3}, std::vector<int>{1, 2},
               root);
@@ -288,7 +288,7 @@ TEST_F(FillNumTest, IndicatorsShowTheNumberSnappedOntoTheirArea) {
     ASSERT_EQ(game.Areas().size(), 3u);
 }
 
-TEST_F(FillNumTest, MissingIndicatorLeavesTheTilesDead) {
+TEST_F(FillNum, MissingIndicatorLeavesTheTilesDead) {
     Drag_FillNum_AndJump game;
     EXPECT_THROW(
         game.Init("btn", "area", "jump", Labels{5, 6}, Key{5}, std::vector<int>{0, 1, 2}, root),

@@ -11,8 +11,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 using Korvane::Games::Drag_Free_Copy;
 using Korvane::Games::Drag_Free_Copy_Tanmi3;
 using Korvane::Games::Drag_Free_CopyInHost;
@@ -42,7 +42,7 @@ ModuleBuilder FreeScreen(bool withHost = true, bool withRotate = true) {
     return m;
 }
 
-class FreeCopyTest : public ::testing::Test {
+class FreeCopies : public ::testing::Test {
   protected:
     void SetUp() override {
         root = world.Load(FreeScreen());
@@ -64,7 +64,7 @@ class FreeCopyTest : public ::testing::Test {
     Drag_Free_Copy game;
 };
 
-TEST_F(FreeCopyTest, ConfigurationAndCopyScales) {
+TEST_F(FreeCopies, ConfigurationAndCopyScales) {
     Configure();
     EXPECT_EQ(Item(0)->childByName("txt")->text(), "A");
     EXPECT_EQ(*Item(0)->fields().get<double>("scaleValue"), 3);
@@ -88,13 +88,13 @@ TEST_F(FreeCopyTest, ConfigurationAndCopyScales) {
     EXPECT_EQ(game.AddedBtns(), (std::vector<rt::ClipPtr>{card, pic}));
 }
 
-TEST_F(FreeCopyTest, WithoutScalesEveryCopyHasScaleOne) {
+TEST_F(FreeCopies, WithoutScalesEveryCopyHasScaleOne) {
     Configure(false, false);
     EXPECT_DOUBLE_EQ(Stamp(0, kFree)->scaleX(), 1);
     EXPECT_DOUBLE_EQ(Stamp(1, kFree)->scaleX(), 1);
 }
 
-TEST_F(FreeCopyTest, LimitsAndTheRotateButton) {
+TEST_F(FreeCopies, LimitsAndTheRotateButton) {
     Configure();
     world.Click(kRotate);  // no current piece yet: nothing happens
     world.Press(ItemAt(1));
@@ -121,7 +121,7 @@ TEST_F(FreeCopyTest, LimitsAndTheRotateButton) {
     EXPECT_EQ(game.CrtBtn(), nullptr);
 }
 
-TEST_F(FreeCopyTest, SetTopOption) {
+TEST_F(FreeCopies, SetTopOption) {
     for (const bool setTop : {false, true}) {
         SCOPED_TRACE(setTop ? "set top" : "keep order");
         KitWorld w;
@@ -143,7 +143,7 @@ TEST_F(FreeCopyTest, SetTopOption) {
     }
 }
 
-TEST_F(FreeCopyTest, RestartEmptiesTheHostAndRestoresThePalette) {
+TEST_F(FreeCopies, RestartEmptiesTheHostAndRestoresThePalette) {
     Configure();
     Stamp(0, kFree);
     Stamp(1, kFree);
@@ -254,7 +254,7 @@ TEST(CopyInHostTest, ItemsInThePanelCopyUnderThePointer) {
     EXPECT_EQ(game.Btns()[1]->scaleX(), 2);
 }
 
-class PanelTest : public ::testing::Test {
+class CopyPanel : public ::testing::Test {
   protected:
     void SetUp() override {
         root = world.Load(PanelScreen());
@@ -267,7 +267,7 @@ class PanelTest : public ::testing::Test {
     Drag_Free_Copy_Tanmi3 game;
 };
 
-TEST_F(PanelTest, MenuButtonTogglesPanelAndMenuRestartHidesThem) {
+TEST_F(CopyPanel, MenuButtonTogglesPanelAndMenuRestartHidesThem) {
     EXPECT_FALSE(panel->visible());
     EXPECT_FALSE(menu->visible());
     world.Click(kMenuButton);
@@ -285,7 +285,7 @@ TEST_F(PanelTest, MenuButtonTogglesPanelAndMenuRestartHidesThem) {
     EXPECT_EQ(root->childByName("host")->numChildren(), 0u);
 }
 
-TEST_F(PanelTest, ScrollingByTheBackgroundStaysInItsBounds) {
+TEST_F(CopyPanel, ScrollingByTheBackgroundStaysInItsBounds) {
     world.Click(kMenuButton);
     // T = 600 - 1000 = -400: y within [-400, 0]; x within [700, 701].
     world.Press({kPanelX + 150, 300});
@@ -306,7 +306,7 @@ TEST_F(PanelTest, ScrollingByTheBackgroundStaysInItsBounds) {
     EXPECT_EQ(panel->y(), -100);
 }
 
-TEST_F(PanelTest, LeavingTheBackgroundStopsTheScroll) {
+TEST_F(CopyPanel, LeavingTheBackgroundStopsTheScroll) {
     world.Click(kMenuButton);
     // Pressed at the panel's local (50, 300); the panel is at its lowest already, so moving
     // down slides the pointer over btnB1 (local (50, 400), 80 high) and off bg.

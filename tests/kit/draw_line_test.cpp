@@ -10,13 +10,13 @@
 
 namespace {
 
+using kittest::marks::ModuleBuilder;
+using kittest::marks::Screen;
 using Korvane::Games::DrawLine;
-using marks_test::ModuleBuilder;
-using marks_test::Screen;
 
 ModuleBuilder LineScreen() {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "p", 2, 1, 100);
+    kittest::marks::Family(m, "p", 2, 1, 100);
     return m;
 }
 
@@ -31,7 +31,7 @@ void ExpectOneSegment(const rt::ClipPtr& line, rt::Point from, rt::Point to) {
     EXPECT_EQ(segments[0].alpha, 1);
 }
 
-class DrawLineTest : public ::testing::Test {
+class LinkLines : public ::testing::Test {
   protected:
     Screen s{LineScreen()};
     DrawLine lines;
@@ -42,7 +42,7 @@ class DrawLineTest : public ::testing::Test {
     }
 };
 
-TEST_F(DrawLineTest, RubberBandFollowsEveryMoveUntilStopped) {
+TEST_F(LinkLines, RubberBandFollowsEveryMoveUntilStopped) {
     lines.InitLine(3, 0xFF0000, s.root);
     StartAt({100, 50});
     const rt::ClipPtr line = lines.GetCrtLine();
@@ -60,7 +60,7 @@ TEST_F(DrawLineTest, RubberBandFollowsEveryMoveUntilStopped) {
     ExpectOneSegment(line, {100, 50}, s.At("p1"));
 }
 
-TEST_F(DrawLineTest, LinesTakeNoPointerInput) {
+TEST_F(LinkLines, LinesTakeNoPointerInput) {
     lines.InitLine(3, 0xFF0000, s.root);
     StartAt({0, 100});
     s.Move({600, 100});  // across p0 and p1
@@ -69,14 +69,14 @@ TEST_F(DrawLineTest, LinesTakeNoPointerInput) {
     EXPECT_EQ(s.world.Runtime().clipUnder({400, 100}), nullptr);
 }
 
-TEST_F(DrawLineTest, StartedAndStoppedWithoutMoveShowsNothing) {
+TEST_F(LinkLines, StartedAndStoppedWithoutMoveShowsNothing) {
     lines.InitLine(3, 0xFF0000, s.root);
     StartAt({10, 10});
     lines.StopLine();
     EXPECT_TRUE(lines.GetCrtLine()->graphics().empty());
 }
 
-TEST_F(DrawLineTest, BeforeInitLineNothingHappens) {
+TEST_F(LinkLines, BeforeInitLineNothingHappens) {
     lines.StopLine();
     lines.StartDraw();
     lines.ClearLines();
@@ -85,7 +85,7 @@ TEST_F(DrawLineTest, BeforeInitLineNothingHappens) {
     EXPECT_FALSE(StageListens());
 }
 
-TEST_F(DrawLineTest, ClearLinesDelLineAndClearLastLine) {
+TEST_F(LinkLines, ClearLinesDelLineAndClearLastLine) {
     const std::size_t base = s.root->numChildren();
     lines.InitLine(3, 0xFF0000, s.root);
     for (int i = 0; i < 3; ++i) {
@@ -112,14 +112,14 @@ TEST_F(DrawLineTest, ClearLinesDelLineAndClearLastLine) {
     EXPECT_TRUE(lines.Lines().empty());
 }
 
-TEST_F(DrawLineTest, RemovingTheCurrentLineStopsItsRedraw) {
+TEST_F(LinkLines, RemovingTheCurrentLineStopsItsRedraw) {
     lines.InitLine(3, 0xFF0000, s.root);
     StartAt({10, 10});
     lines.ClearLines();
     EXPECT_FALSE(StageListens());
 }
 
-TEST_F(DrawLineTest, ScreenLeavingTheStageStopsTheLine) {
+TEST_F(LinkLines, ScreenLeavingTheStageStopsTheLine) {
     lines.InitLine(3, 0xFF0000, s.root);
     StartAt({10, 10});
     s.Move({20, 20});
@@ -133,7 +133,7 @@ TEST_F(DrawLineTest, ScreenLeavingTheStageStopsTheLine) {
     EXPECT_FALSE(StageListens());
 }
 
-TEST_F(DrawLineTest, NothingDanglesWhenEitherSideGoes) {
+TEST_F(LinkLines, NothingDanglesWhenEitherSideGoes) {
     {
         DrawLine other;
         other.InitLine(3, 0xFF0000, s.root);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 using Korvane::Games::AnswerKey;
 using Korvane::Games::Key;
 using Korvane::Games::KeyEntry;
@@ -94,7 +94,7 @@ TEST(ItemsTest, MissingClipThrowsWithItsName) {
 }
 
 // The gesture through the runtime's input routing.
-class GestureTest : public ::testing::Test {
+class Gesture : public ::testing::Test {
   protected:
     void SetUp() override {
         ModuleBuilder m("game1");
@@ -109,7 +109,7 @@ class GestureTest : public ::testing::Test {
     rt::ClipPtr root, tile, area;
 };
 
-TEST_F(GestureTest, ReleaseListenerOnlyWhilePressedAndDropRunsOnce) {
+TEST_F(Gesture, ReleaseListenerOnlyWhilePressedAndDropRunsOnce) {
     Korvane::Games::DragGesture gesture;
     int drops = 0;
     gesture.Attach(tile, [&](rt::Clip& piece) {
@@ -141,7 +141,7 @@ TEST_F(GestureTest, ReleaseListenerOnlyWhilePressedAndDropRunsOnce) {
     EXPECT_EQ(tile->y(), 700);
 }
 
-TEST_F(GestureTest, GestureGoesWithItsOwner) {
+TEST_F(Gesture, GestureGoesWithItsOwner) {
     {
         Korvane::Games::DragGesture gesture;
         gesture.Attach(tile, [](rt::Clip&) {});
@@ -152,7 +152,7 @@ TEST_F(GestureTest, GestureGoesWithItsOwner) {
     EXPECT_EQ(tile->x(), 100);
 }
 
-TEST_F(GestureTest, SharedGateOpensBothAtOneClickAndStaysOpen) {
+TEST_F(Gesture, SharedGateOpensBothAtOneClickAndStaysOpen) {
     Korvane::Games::ColorGate a;
     Korvane::Games::ColorGate b;
     a.Attach(area);

@@ -20,6 +20,8 @@
 
 namespace {
 
+using kittest::marks::ModuleBuilder;
+using kittest::marks::Screen;
 using Korvane::Games::Key;
 using Korvane::Games::Link_MultiV2;
 using Korvane::Games::Link_MultiV3;
@@ -27,15 +29,13 @@ using Korvane::Games::Link_Single;
 using Korvane::Games::Link_Single4;
 using Korvane::Games::LinkPoints;
 using Korvane::Games::NamedFields;
-using marks_test::ModuleBuilder;
-using marks_test::Screen;
 
 constexpr int kPoints = 6;
 
 ModuleBuilder LinkScreen() {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "p", kPoints + 1, 1, 100);
-    marks_test::Gate(m);
+    kittest::marks::Family(m, "p", kPoints + 1, 1, 100);
+    kittest::marks::Gate(m);
     return m;
 }
 

@@ -13,7 +13,7 @@
 
 #include "Korvane/Games/DrawingBoard.h"
 #include "Korvane/Games/NamedFields.h"
-#include "pieces_support.h"
+#include "PiecesFixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ rt::Point Thickness(int number) {
     return {125.0 + 60 * (number - 1), 675};
 }
 
-class Board : public pieces_test::Screen {
+class Board : public kittest::pieces::Screen {
   public:
     Board() : Screen("pieces_board.json") {
         // The board's events bubble to the stage; nothing in the system listens for them.
@@ -101,7 +101,7 @@ TEST(PiecesDrawingBoard, ConfigurationBuildsTheDrawingAreaAndChoosesThicknessFiv
         EXPECT_EQ(area->childAt(0)->name(), "mcBoard");
         EXPECT_EQ(area->childAt(1), b.draw.StrokeLayer());
         EXPECT_EQ(area->x(), 0);
-        EXPECT_TRUE(pieces_test::At(*area->childAt(0), {100, 100}));
+        EXPECT_TRUE(kittest::pieces::At(*area->childAt(0), {100, 100}));
         EXPECT_EQ(b.draw.Thickness(), 5);
         for (int n = 1; n <= 4; ++n) {
             EXPECT_EQ(b.thickness(n).currentFrame(), n == 1 ? 2 : 1) << n;
@@ -119,7 +119,7 @@ TEST(PiecesDrawingBoard, ConfigurationBuildsTheDrawingAreaAndChoosesThicknessFiv
 TEST(PiecesDrawingBoard, MissingClipFailsConfigurationAndTheBoardStaysInert) {
     Board b;
     b.root->removeChild(*b.clip("mcPen"));
-    EXPECT_EQ(pieces_test::Missing([&] { b.draw.InitDrawWithTools(b.root); }), "mcPen");
+    EXPECT_EQ(kittest::pieces::Missing([&] { b.draw.InitDrawWithTools(b.root); }), "mcPen");
     EXPECT_NE(b.clip("mcBoard"), nullptr);  // nothing was moved
     b.draw.MouseVisible(true);
     b.draw.UnableDraw();
@@ -156,7 +156,7 @@ TEST(PiecesDrawingBoard, PenFollowsThePointerAndHidesOffTheBoardAndOverTheColour
         SCOPED_TRACE(c.name);
         b.events.clear();
         b.moveTick(c.at);
-        EXPECT_TRUE(pieces_test::At(b.pen(), c.at));
+        EXPECT_TRUE(kittest::pieces::At(b.pen(), c.at));
         EXPECT_EQ(b.root->childIndex(b.pen()), static_cast<int>(b.root->numChildren()) - 1);
         EXPECT_EQ(b.pen().visible(), c.penShown);
         EXPECT_EQ(b.events, std::vector<std::string>{c.event});  // one event per tick
@@ -334,14 +334,14 @@ TEST(PiecesDrawingBoard, StoppedScreenDoesNoMoreFrameWork) {
     b.runtime.stopTree(*b.root);
     b.events.clear();
     b.moveTick({400, 400});
-    EXPECT_TRUE(pieces_test::At(b.pen(), {300, 300}));
+    EXPECT_TRUE(kittest::pieces::At(b.pen(), {300, 300}));
     EXPECT_TRUE(b.events.empty());
 }
 
 TEST(PiecesDrawingBoard, NeitherTheBoardNorTheScreenDanglesWhenTheOtherGoes) {
     {
         // The board goes first: its listeners go with it.
-        pieces_test::Screen s("pieces_board.json");
+        kittest::pieces::Screen s("pieces_board.json");
         auto board = std::make_unique<DrawingBoard>();
         board->InitDrawWithTools(s.root);
         board.reset();

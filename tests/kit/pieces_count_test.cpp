@@ -10,15 +10,15 @@
 
 #include "Korvane/Games/Drag_Free_NoCopy_CountArea.h"
 #include "Korvane/Games/Drag_Free_NoCopy_CountAreaV2.h"
-#include "pieces_support.h"
+#include "PiecesFixture.h"
 
 namespace {
 
+using kittest::pieces::At;
+using kittest::pieces::Screen;
 using Korvane::Games::Drag_Free_NoCopy_CountArea;
 using Korvane::Games::Drag_Free_NoCopy_CountAreaV2;
 using Korvane::Games::Key;
-using pieces_test::At;
-using pieces_test::Screen;
 
 struct CountCase {
     const char* name;
@@ -112,7 +112,7 @@ TEST(PiecesCountArea, SetTopBringsThePressedPieceToTheTop) {
 TEST(PiecesCountArea, MissingAreaFailsConfiguration) {
     Screen s("pieces_count.json");
     Drag_Free_NoCopy_CountArea game;
-    EXPECT_EQ(pieces_test::Missing([&] {
+    EXPECT_EQ(kittest::pieces::Missing([&] {
                   game.InitGame("btn", "area", 5, 4, {1, 0, 0, 0}, s.root);
               }),
               "area3");

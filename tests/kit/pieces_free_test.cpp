@@ -11,16 +11,16 @@
 
 #include "Korvane/Games/Drag_Free_NoCopy.h"
 #include "Korvane/Games/Drag_Free_NoCopy_PinBanV5.h"
-#include "pieces_support.h"
+#include "PiecesFixture.h"
 
 namespace {
 
+using kittest::pieces::At;
+using kittest::pieces::Screen;
 using Korvane::Games::Drag_Free_NoCopy;
 using Korvane::Games::Drag_Free_NoCopy_PinBanV5;
 using Korvane::Games::Key;
 using Korvane::Games::KeyEntry;
-using pieces_test::At;
-using pieces_test::Screen;
 
 constexpr rt::Point kRotate{930, 720};
 constexpr rt::Point kOnShape0{510, 110};   // on area0's triangle
@@ -153,7 +153,7 @@ TEST(PiecesDragFreeNoCopy, RestartTracesAndMissingRotateButtonIsHarmless) {
 TEST(PiecesDragFreeNoCopy, BadCountsFailWithATraceLine) {
     Screen s("pieces_free.json");
     Drag_Free_NoCopy tooMany;
-    EXPECT_EQ(pieces_test::Missing([&] { tooMany.InitGame(4, "btn", s.root); }), "btn3");
+    EXPECT_EQ(kittest::pieces::Missing([&] { tooMany.InitGame(4, "btn", s.root); }), "btn3");
     Drag_Free_NoCopy negative;
     negative.InitGame(-2, "btn", s.root);
     EXPECT_TRUE(s.traced("Drag_Free_NoCopy: negative piece count -2"));
@@ -264,7 +264,7 @@ TEST(PiecesPinBanV5, RestartAlwaysResetsRotationAndTheCurrentPiece) {
 TEST(PiecesPinBanV5, MissingAreaStopsConfigurationBeforeAnythingIsAttached) {
     Screen s("pieces_free.json");
     Drag_Free_NoCopy_PinBanV5 game;
-    EXPECT_EQ(pieces_test::Missing([&] { game.InitGame(3, "btn", 3, s.root); }), "area2");
+    EXPECT_EQ(kittest::pieces::Missing([&] { game.InitGame(3, "btn", 3, s.root); }), "area2");
     s.drop("btn0", kOnShape0);
     EXPECT_TRUE(At(*s.clip("btn0"), {100, 400}));  // no gesture was attached
     s.click(kRotate);

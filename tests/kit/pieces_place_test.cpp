@@ -10,16 +10,16 @@
 #include "Korvane/Games/Drag_Fill.h"
 #include "Korvane/Games/Drag_Fill2.h"
 #include "Korvane/Games/Drag_Jump.h"
-#include "pieces_support.h"
+#include "PiecesFixture.h"
 
 namespace {
 
+using kittest::pieces::At;
+using kittest::pieces::Screen;
 using Korvane::Games::Drag_Fill;
 using Korvane::Games::Drag_Fill2;
 using Korvane::Games::Drag_Jump;
 using Korvane::Games::Key;
-using pieces_test::At;
-using pieces_test::Screen;
 
 constexpr rt::Point kArea0{200, 100}, kArea1{300, 100}, kArea2{400, 100};
 // Points inside each place's box but off its registration point.
@@ -170,7 +170,7 @@ TEST(PiecesDragFill, MissingPieceStopsConfigurationAndLeavesTheMechanicInert) {
     Screen s("pieces_place.json");
     Drag_Fill game;
     // Five pieces need b4; "b01" does not stand in for it.
-    EXPECT_EQ(pieces_test::Missing([&] { game.Init("b", "btn", {0, 1, 2}, s.root, 5); }), "b4");
+    EXPECT_EQ(kittest::pieces::Missing([&] { game.Init("b", "btn", {0, 1, 2}, s.root, 5); }), "b4");
     s.drop("b0", kIn0);
     EXPECT_TRUE(At(*s.clip("b0"), {100, 300}));  // no gesture attached
     EXPECT_FALSE(game.Check(Key{-1, -1, -1}));

@@ -16,18 +16,18 @@
 
 namespace {
 
+using kittest::marks::ModuleBuilder;
+using kittest::marks::Screen;
 using Korvane::Games::Key;
 using Korvane::Games::NamedFields;
 using Korvane::Games::Print_Color2;
 using Korvane::Games::Print_Jump;
 using Korvane::Games::Print_JumpV3;
-using marks_test::ModuleBuilder;
-using marks_test::Screen;
 
 ModuleBuilder PaintScreen() {
     ModuleBuilder m("game1");
-    marks_test::Family(m, "cell", 5, 6, 100);
-    marks_test::Family(m, "btnC", 5, 2, 300);
+    kittest::marks::Family(m, "cell", 5, 6, 100);
+    kittest::marks::Family(m, "btnC", 5, 2, 300);
     return m;
 }
 

@@ -1,5 +1,5 @@
 // Lesson 2 played on the placeholder tree: the rotate puzzles (no verdict anywhere), the clock
-// pictures of the scene with their step sounds, the borrowed tanmi1 and the one-copy panel.
+// pictures of the scene with their step sounds, and the one-copy panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,6 @@
 
 #include "LessonPlay.h"
 #include "PieceMoves.h"
-#include "lessons/lesson01/tanmi1.h"
 
 namespace lessontest {
 namespace {
@@ -81,14 +80,6 @@ TEST_F(Lesson02, QingjingButtonsShowTheClockAndSpeakTheirStep) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(LessonPlay::AssetDir()) / file))
             << file;
     }
-}
-
-TEST_F(Lesson02, Tanmi1RunsLessonOnesFreeShapes) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi1"));
-    EXPECT_NE(dynamic_cast<lessons::lesson01::tanmi1*>(play.Screen().get()), nullptr);
-    play.Run("click screen/btnA1");
-    EXPECT_EQ(play.Clip("mc")->currentFrame(), 3);
 }
 
 TEST_F(Lesson02, Tanmi2GivesOneCopyOfEachShapeUntilRestart) {

@@ -27,17 +27,17 @@ const std::vector<ChainRow> kRows = Rows({
     GameChain(3, 6),
 });
 
-class Lesson3Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
+class Lesson03Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
-TEST_P(Lesson3Navigation, ScreenSitsInItsChain) {
+TEST_P(Lesson03Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson3, Lesson3Navigation, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Lesson03, Lesson03Navigation, ::testing::ValuesIn(kRows),
                          [](const auto& p) { return std::string(p.param.module); });
 
 // tanmi1: label, title, logo, Next, and the standard buttons it places.
-TEST_F(Lesson3Navigation, Tanmi1SitsInItsChain) {
+TEST_F(Lesson03Navigation, Tanmi1SitsInItsChain) {
     LessonPlay play(3);
     ASSERT_TRUE(play.Open("tanmi1")) << Join(play.Since());
     EXPECT_TRUE(Has(play.Since(), "sound: " + play.Folder() + "../Shared/Sounds/TanMi_Title.mp3"))

@@ -1,6 +1,5 @@
 // Lesson 3 played on the placeholder tree: the placing, ordering, marking and colouring games
-// by a table of plays; the silent reveal of tanmi1, the replays of tanmi2 and the borrowed
-// scene.
+// by a table of plays; the silent reveal of tanmi1 and the replays of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -93,18 +91,18 @@ const ScriptScenario kPlays[] = {
     {"game6", "the circle only", {}, Paint(0, "a", {1}), kTryAgain},
 };
 
-class Lesson3 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
+class Lesson03 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
-TEST_P(Lesson3, Plays) {
+TEST_P(Lesson03, Plays) {
     Play(kLesson, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson3, ::testing::ValuesIn(kPlays),
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson03, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson3Screen : public Lesson3 {};
+class Lesson03Screen : public Lesson03 {};
 
-TEST_F(Lesson3Screen, BaobaoLidDroppedOutsideStaysWhereItFell) {
+TEST_F(Lesson03Screen, BaobaoLidDroppedOutsideStaysWhereItFell) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("baobao"));
     play.Run("press 512 560\nmove 500 450\nrelease 500 450");
@@ -112,7 +110,7 @@ TEST_F(Lesson3Screen, BaobaoLidDroppedOutsideStaysWhereItFell) {
     EXPECT_EQ(play.Clip("btn0")->y(), 450);
 }
 
-TEST_F(Lesson3Screen, Tanmi1RevealsSilentlyOnce) {
+TEST_F(Lesson03Screen, Tanmi1RevealsSilentlyOnce) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     const rt::ClipPtr mc = play.Clip("mc");
@@ -133,7 +131,7 @@ TEST_F(Lesson3Screen, Tanmi1RevealsSilentlyOnce) {
     EXPECT_EQ(mc->currentFrame(), 1);
 }
 
-TEST_F(Lesson3Screen, Tanmi2EachPictureReplaysItself) {
+TEST_F(Lesson03Screen, Tanmi2EachPictureReplaysItself) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi2"));
     const auto btn = [&](int i) { return play.Clip("btn" + std::to_string(i)); };
@@ -158,12 +156,6 @@ TEST_F(Lesson3Screen, Tanmi2EachPictureReplaysItself) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(btn(i)->currentFrame(), 1) << "btn" << i;
     }
-}
-
-TEST_F(Lesson3Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ const std::vector<ChainRow> kRows = Rows({
     GameChain(4, 6),
 });
 
-class Lesson4Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
+class Lesson04Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
-TEST_P(Lesson4Navigation, ScreenSitsInItsChain) {
+TEST_P(Lesson04Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson4, Lesson4Navigation, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Lesson04, Lesson04Navigation, ::testing::ValuesIn(kRows),
                          [](const auto& p) { return std::string(p.param.module); });
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Lesson 4 played on the placeholder tree: the dates of baobao, the places and links of the
-// games by a table of plays; the topics of tanmi1, the copy panel of tanmi2 and the borrowed
-// scene.
+// games by a table of plays; the topics of tanmi1 and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -163,18 +161,18 @@ const ScriptScenario kPlays[] = {
     {"game6", "February before the box", {}, "click screen/btn1", kTryAgain},
 };
 
-class Lesson4 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
+class Lesson04 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
-TEST_P(Lesson4, Plays) {
+TEST_P(Lesson04, Plays) {
     Play(kLesson, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson4, ::testing::ValuesIn(kPlays),
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson04, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson4Screen : public Lesson4 {};
+class Lesson04Screen : public Lesson04 {};
 
-TEST_F(Lesson4Screen, Game5RelinkingRemovesTheFormerLine) {
+TEST_F(Lesson04Screen, Game5RelinkingRemovesTheFormerLine) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game5"));
     // Lines are unnamed clips the link mechanic adds to the screen.
@@ -198,7 +196,7 @@ TEST_F(Lesson4Screen, Game5RelinkingRemovesTheFormerLine) {
     EXPECT_EQ(unnamed(), art);
 }
 
-TEST_F(Lesson4Screen, Tanmi1TopicsWithTheirStepSounds) {
+TEST_F(Lesson04Screen, Tanmi1TopicsWithTheirStepSounds) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     const std::string sounds = play.Folder() + "Sounds/";
@@ -233,7 +231,7 @@ TEST_F(Lesson4Screen, Tanmi1TopicsWithTheirStepSounds) {
     shown(-1);
 }
 
-TEST_F(Lesson4Screen, Tanmi2OneCopyEachTurnedByFifteen) {
+TEST_F(Lesson04Screen, Tanmi2OneCopyEachTurnedByFifteen) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi2"));
     const rt::ClipPtr host = play.Clip("host");
@@ -264,12 +262,6 @@ TEST_F(Lesson4Screen, Tanmi2OneCopyEachTurnedByFifteen) {
     EXPECT_FALSE(play.Clip("panelHost")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn0")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn1")->visible());
-}
-
-TEST_F(Lesson4Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

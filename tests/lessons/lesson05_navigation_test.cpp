@@ -19,13 +19,13 @@ const std::vector<ChainRow> kRows = Rows({
     GameChain(5, 6),
 });
 
-class Lesson5Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
+class Lesson05Navigation : public OnTree<::testing::TestWithParam<ChainRow>> {};
 
-TEST_P(Lesson5Navigation, ScreenSitsInItsChain) {
+TEST_P(Lesson05Navigation, ScreenSitsInItsChain) {
     CheckChain(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson5, Lesson5Navigation, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Lesson05, Lesson05Navigation, ::testing::ValuesIn(kRows),
                          [](const auto& p) { return std::string(p.param.module); });
 
 }  // namespace

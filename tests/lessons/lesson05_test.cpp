@@ -1,5 +1,5 @@
 // Lesson 5 played on the placeholder tree: the marking, colouring, number and placing games by
-// a table of plays; the reveal of tanmi1, the copy panel of tanmi2 and the borrowed scene.
+// a table of plays; the reveal of tanmi1 and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -85,18 +84,18 @@ const ScriptScenario kPlays[] = {
     {"game6", "90 tapped before the box", {}, kTens + "click screen/btn1", kTryAgain},
 };
 
-class Lesson5 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
+class Lesson05 : public OnTree<::testing::TestWithParam<ScriptScenario>> {};
 
-TEST_P(Lesson5, Plays) {
+TEST_P(Lesson05, Plays) {
     Play(kLesson, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Lesson5, ::testing::ValuesIn(kPlays),
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson05, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
 
-class Lesson5Screen : public OnTree<> {};
+class Lesson05Screen : public OnTree<> {};
 
-TEST_F(Lesson5Screen, Game4CardDroppedOutsideStaysWhereItFell) {
+TEST_F(Lesson05Screen, Game4CardDroppedOutsideStaysWhereItFell) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game4"));
     play.Run("press 412 500\nmove 412 400\nrelease 412 400");
@@ -104,7 +103,7 @@ TEST_F(Lesson5Screen, Game4CardDroppedOutsideStaysWhereItFell) {
     EXPECT_EQ(play.Clip("b1")->y(), 400);
 }
 
-TEST_F(Lesson5Screen, Tanmi1RevealReplaysItsStepSound) {
+TEST_F(Lesson05Screen, Tanmi1RevealReplaysItsStepSound) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     const rt::ClipPtr mc = play.Clip("mc");
@@ -131,7 +130,7 @@ TEST_F(Lesson5Screen, Tanmi1RevealReplaysItsStepSound) {
     EXPECT_EQ(mc->currentFrame(), 1);
 }
 
-TEST_F(Lesson5Screen, Tanmi2GivesOneCopyOfEachPictureAtOneAndAHalf) {
+TEST_F(Lesson05Screen, Tanmi2GivesOneCopyOfEachPictureAtOneAndAHalf) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi2"));
     const rt::ClipPtr panel = play.Clip("panelHost");
@@ -162,12 +161,6 @@ TEST_F(Lesson5Screen, Tanmi2GivesOneCopyOfEachPictureAtOneAndAHalf) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(play.Clip("panelHost/btn" + std::to_string(i))->visible());
     }
-}
-
-TEST_F(Lesson5Screen, QingjingRunsTheSceneOfLesson10) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson07/lesson07.h"
 
 namespace lessontest {
 namespace {
@@ -116,12 +115,6 @@ TEST_P(Lesson06Plays, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson06Plays, ::testing::ValuesIn(kPlays),
                          [](const auto& p) { return TestName(p.param); });
-
-TEST_F(Lesson06, Game3RunsLessonSevensNumberScreen) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("game3"));
-    EXPECT_NE(dynamic_cast<lessons::lesson07::game3*>(play.Screen().get()), nullptr);
-}
 
 TEST_F(Lesson06, BaobaoCountersHideAtTheirLimitsAndComeBack) {
     LessonPlay play(kLesson);

@@ -1,6 +1,6 @@
 // Lesson 12 played on the placeholder tree: the number games, the link games and the marks and
-// sums of baobao by a table of plays; the delayed praise of tanmi1, the gate button of game4,
-// the copy panel of tanmi2 and the borrowed scene.
+// sums of baobao by a table of plays; the delayed praise of tanmi1, the gate button of game4
+// and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
 #include "lessons/lesson12/lesson12.h"
-#include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {
 namespace {
@@ -299,17 +298,6 @@ TEST_F(Lesson12Screen, Tanmi2CopyPanelLimitsScaleAndTurn) {
     EXPECT_EQ(host->numChildren(), 0u);
     EXPECT_FALSE(play.Clip("panelHost")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn20")->visible());
-}
-
-TEST_F(Lesson12Screen, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    play.Run("tick 10");
-    EXPECT_GT(mc->currentFrame(), 5) << "the scene plays by itself";
-    play.Restart();
-    EXPECT_EQ(mc->currentFrame(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Lesson 13 played on the placeholder tree: the number games and the links of baobao by a table
-// of plays; the three-step reveal of tanmi1, the copy panel of tanmi2 and the borrowed scene.
+// of plays; the three-step reveal of tanmi1 and the copy panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 #include "lessons/lesson13/lesson13.h"
 
 namespace lessontest {
@@ -223,12 +222,6 @@ TEST_F(Lesson13Screen, Tanmi2CountersGiveTwentyCopiesCardsAreThreeTimesTheSize) 
     EXPECT_FALSE(play.Clip("panelHost")->visible());
     EXPECT_FALSE(play.Clip("menu")->visible());
     EXPECT_TRUE(play.Clip("panelHost/btn20")->visible());
-}
-
-TEST_F(Lesson13Screen, QingjingRunsLessonTensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(play.Screen().get()), nullptr);
 }
 
 }  // namespace

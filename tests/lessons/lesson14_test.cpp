@@ -1,12 +1,11 @@
 // Lesson 14 played on the placeholder tree: the games and baobao by a table of plays, the
-// reveals of tanmi1, the scene, and the borrowed copy panel of tanmi2.
+// reveals of tanmi1 and the scene.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "LessonPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -157,20 +156,6 @@ TEST_F(Lesson14Screen, QingjingScenePlaysByItselfAndRestartsFromItsStart) {
     EXPECT_EQ(mc->currentFrame(), 3) << "it plays on from frame 1";
     play.Run("tick 200");
     EXPECT_EQ(mc->currentFrame(), mc->totalFrames()) << "and stops at its end";
-}
-
-TEST_F(Lesson14Screen, Tanmi2RunsLessonTensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(play.Screen().get()), nullptr);
-    EXPECT_FALSE(play.Clip("panelHost")->visible());
-    play.Run("click screen/btnMenu");
-    EXPECT_TRUE(play.Clip("panelHost")->visible());
-    EXPECT_TRUE(play.Clip("menu")->visible());
-    play.Do(Off(7, 300, 300));
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
-    const auto lines = play.Run("click screen/btnPrev\ntick");
-    EXPECT_TRUE(Has(lines, "loaded: " + play.Folder() + "tanmi1.json"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "LessonPlay.h"
-#include "lessons/lesson14/qingjing.h"
 #include "lessons/lessonkit/DrawingScreen.h"
 
 namespace lessontest {
@@ -128,17 +127,6 @@ TEST_F(Lesson15Screen, LeavingByNextAndComingBackGivesAFreshBoard) {
     EXPECT_EQ(play.Clip("mcColorBoard/btnC2")->currentFrame(), 1);
     Stroke(play, 200, 300);
     ExpectStrokes(play, 0, kBlack, 5);
-}
-
-TEST_F(Lesson15Screen, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    play.Run("tick 10");
-    EXPECT_GT(mc->currentFrame(), 5) << "the scene plays by itself";
-    play.Restart();
-    EXPECT_EQ(mc->currentFrame(), 1);
 }
 
 }  // namespace

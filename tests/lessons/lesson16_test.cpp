@@ -1,6 +1,6 @@
 // Lesson 16 played on the placeholder tree: the digit games, the groups of ten of baobao and
-// the board of game4 by tables of plays; the reveal of tanmi1, the borrowed scene and the digit
-// copy panel of tanmi2.
+// the board of game4 by tables of plays; the reveal of tanmi1 and the digit copy
+// panel of tanmi2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson16/lesson16.h"
 
 namespace lessontest {
@@ -300,18 +299,6 @@ TEST_F(Lesson16Screen, Tanmi1RevealsOnePictureAndRestartEndsInSilence) {
     EXPECT_TRUE(Has(lines, "sound-stop: " + play.Folder() + "../Shared/Sounds/Sd_DJ.mp3"));
     EXPECT_TRUE(play.Player().sound().active().empty()) << "not even the click sounds";
     EXPECT_EQ(mc->currentFrame(), 1);
-}
-
-TEST_F(Lesson16Screen, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    play.Run("tick 20");
-    EXPECT_GT(mc->currentFrame(), 10) << "the scene plays by itself";
-    play.Restart();
-    play.Run("tick 2");
-    EXPECT_EQ(mc->currentFrame(), 3) << "and again from its start";
 }
 
 TEST_F(Lesson16Screen, Tanmi2DigitsAndCountersWithinTheirLimits) {

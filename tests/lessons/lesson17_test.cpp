@@ -1,6 +1,6 @@
 // Lesson 17 played on the placeholder tree: the one-answer games, the order game and the star
-// marking of game3 by a table of plays; the tens reveal of tanmi1, the copy panel of tanmi2 and
-// the borrowed scene.
+// marking of game3 by a table of plays; the tens reveal of tanmi1 and the copy panel of
+// tanmi2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {
 namespace {
@@ -146,19 +145,6 @@ TEST_F(Lesson17Screen, Tanmi2PanelGivesItsCopiesUpToTheLimits) {
     play.Restart();
     EXPECT_EQ(play.Clip("host")->numChildren(), 0u);
     EXPECT_TRUE(bundle->visible());
-}
-
-TEST_F(Lesson17Screen, QingjingRunsLessonFourteensSceneClass) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    play.Run("tick 10");
-    EXPECT_GT(mc->currentFrame(), 5);
-    play.Restart();
-    EXPECT_EQ(mc->currentFrame(), 1);
-    play.Run("tick 200");
-    EXPECT_EQ(mc->currentFrame(), mc->totalFrames());
 }
 
 }  // namespace

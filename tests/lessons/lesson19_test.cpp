@@ -1,6 +1,6 @@
 // Lesson 19 played on the placeholder tree: the shapes onto their hidden places of baobao, the
 // places in a row, marks by number and by place, links, and the count with the colouring by a
-// table of plays; the replay of tanmi1 and the borrowed copy panel of tanmi2.
+// table of plays; the replay of tanmi1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson18/lesson18.h"
 
 namespace lessontest {
 namespace {
@@ -134,18 +133,6 @@ TEST_F(Lesson19Screen, Game6OneTapOnTheCrayonsOpensBothGates) {
     EXPECT_EQ(play.Clip("Btn0")->currentFrame(), 2);
     play.Run("click screen/Btn0");
     EXPECT_EQ(play.Clip("Btn0")->currentFrame(), 1) << "the gate stays open";
-}
-
-TEST_F(Lesson19Screen, Tanmi2RunsLessonEighteensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson18::tanmi2*>(play.Screen().get()), nullptr);
-    EXPECT_FALSE(play.Clip("panelHost")->visible());
-    play.Run("click screen/btnMenu");
-    play.Do({Off(5, 300, 300)});
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
-    const auto lines = play.Run("click screen/btnPrev\ntick");
-    EXPECT_TRUE(Has(lines, "loaded: " + play.Folder() + "tanmi1.json"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Lesson 21 played on the placeholder tree: the repeated additions of baobao and the games by
-// a table of plays, the butterflies and sums of game1, the topics of tanmi1, and the borrowed
-// scene and copy panel.
+// a table of plays, the butterflies and sums of game1, and the topics of tanmi1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -167,21 +165,6 @@ TEST_F(Lesson21Screen, Tanmi1TopicsShowOneTextAndOneFrame) {
             }
         }
     }
-}
-
-TEST_F(Lesson21Screen, BorrowedSceneAndCopyPanel) {
-    LessonPlay scene(kLesson);
-    ASSERT_TRUE(scene.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::qingjing*>(scene.Screen().get()), nullptr);
-
-    LessonPlay panel(kLesson);
-    ASSERT_TRUE(panel.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(panel.Screen().get()), nullptr);
-    panel.Run("click screen/btnMenu");
-    panel.Do(Off(12, 300, 300));
-    EXPECT_EQ(panel.Clip("host")->numChildren(), 1u);
-    panel.Restart();
-    EXPECT_EQ(panel.Clip("host")->numChildren(), 0u);
 }
 
 }  // namespace

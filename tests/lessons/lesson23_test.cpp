@@ -1,6 +1,6 @@
 // Lesson 23 played on the placeholder tree: the equal groups of the count screens, the cells
 // and tiles of game1, the doubles and halves (two of them beside a drawing board) by tables of
-// plays; the free pieces of tanmi1, the unwired buttons of the scene and the borrowed panel.
+// plays; the free pieces of tanmi1 and the unwired buttons of the scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 #include "lessons/lessonkit/NumberDrawScreen.h"
 
 namespace lessontest {
@@ -19,7 +18,7 @@ constexpr int kLesson = 23;
 constexpr Feedback kPraise = Feedback::Praise;
 constexpr Feedback kTryAgain = Feedback::TryAgain;
 
-class Lesson23Test : public OnTree<> {};
+class Lesson23Screen : public OnTree<> {};
 
 // Piece i into group groups[i] (-1: left at home).
 std::string Groups(const std::string& piece, const std::vector<int>& groups) {
@@ -193,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Lesson23Draw, ::testing::ValuesIn(kDrawPlays), 
     return TestName(Scenario{p.param.module, p.param.what, {}, {}});
 });
 
-TEST_F(Lesson23Test, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
+TEST_F(Lesson23Screen, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game5"));
     play.Run("click screen/mcColorBoard/btnC2\nclick screen/region/btnL3");
@@ -216,7 +215,7 @@ TEST_F(Lesson23Test, BoardRestartKeepsColourAndThicknessAndDrawingGoesOn) {
 
 // ---- game1: with the cells wrong the tiles are not examined
 
-TEST_F(Lesson23Test, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
+TEST_F(Lesson23Screen, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("game1"));
     play.Do(kRowsOfTwo);
@@ -232,7 +231,7 @@ TEST_F(Lesson23Test, Game1TilesAreReadOnlyWhenTheCellsAreRight) {
 
 // ---- tanmi1, qingjing, tanmi2
 
-TEST_F(Lesson23Test, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
+TEST_F(Lesson23Screen, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("tanmi1"));
     EXPECT_EQ(play.Clip("btnRotate"), nullptr);
@@ -250,7 +249,7 @@ TEST_F(Lesson23Test, Tanmi1PiecesStayWhereDroppedAndRestartBringsThemHome) {
     EXPECT_EQ(piece->rotation(), 0);
 }
 
-TEST_F(Lesson23Test, QingjingRestartAndCheckButtonsDoNothing) {
+TEST_F(Lesson23Screen, QingjingRestartAndCheckButtonsDoNothing) {
     LessonPlay play(kLesson);
     ASSERT_TRUE(play.Open("qingjing"));
     play.Run("sounds-end");
@@ -259,15 +258,6 @@ TEST_F(Lesson23Test, QingjingRestartAndCheckButtonsDoNothing) {
         EXPECT_EQ(line.rfind("sound", 0), std::string::npos) << line;
         EXPECT_EQ(line.rfind("load", 0), std::string::npos) << line;
     }
-}
-
-TEST_F(Lesson23Test, Tanmi2RunsLessonTensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(play.Screen().get()), nullptr);
-    play.Run("click screen/btnMenu");
-    play.Do(Off(8, 300, 300));
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Lesson 24 played on the placeholder tree: counting cards answered with number tiles, some of
-// them spare; the digit copies of game3; the shapes of tanmi1; the differences of baobao; and
-// the two borrowed screens.
+// them spare; the digit copies of game3; the shapes of tanmi1; and the differences of baobao.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +7,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
-#include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {
 namespace {
@@ -133,30 +130,6 @@ TEST_F(Lesson24, BaobaoMarksBothItemsOfAPair) {
     EXPECT_EQ(play.Clip("btn2")->currentFrame(), 2);
     EXPECT_EQ(play.Clip("btn7")->currentFrame(), 2);
     EXPECT_EQ(play.Clip("btn1")->currentFrame(), 1);
-}
-
-TEST_F(Lesson24, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    ASSERT_TRUE(mc);
-    play.Run("tick 100");
-    EXPECT_EQ(mc->currentFrame(), mc->totalFrames()) << "the scene plays by itself and stops";
-    play.Restart();
-    play.Run("tick 2");
-    EXPECT_EQ(mc->currentFrame(), 3) << "restart plays it again from frame 1";
-}
-
-TEST_F(Lesson24, Tanmi2RunsLessonTensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(play.Screen().get()), nullptr);
-    play.Run("click screen/btnMenu");
-    play.Do(Off(7, 300, 300));
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
-    play.Restart();
-    EXPECT_EQ(play.Clip("host")->numChildren(), 0u);
 }
 
 }  // namespace

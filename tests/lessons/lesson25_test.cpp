@@ -11,7 +11,6 @@
 #include "Korvane/MsgEvent.h"
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson14/qingjing.h"
 
 namespace lessontest {
 namespace {
@@ -196,15 +195,6 @@ TEST_F(Lesson25, LinkRestartRemovesTheLinesAndKeepsThePenOpen) {
     EXPECT_EQ(play.Screen()->numChildren(), start);
     play.Run(Links({{0, 1}, {2, 3}, {4, 5}}));
     EXPECT_EQ(play.Check(), kPraise) << "no second pen needed";
-}
-
-TEST_F(Lesson25, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    play.Run("tick 100");
-    const rt::ClipPtr mc = play.Clip("mc");
-    EXPECT_EQ(mc->currentFrame(), mc->totalFrames());
 }
 
 // The modules that no button opens, reached by asking the lesson menu for them by name.

@@ -9,7 +9,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson10/lesson10.h"
 
 namespace lessontest {
 namespace {
@@ -173,17 +172,6 @@ TEST_F(Lesson26, Game5SnappedThingHidesAndItsPlaceShowsIt) {
     play.Restart();
     EXPECT_TRUE(play.Clip("btn1")->visible());
     EXPECT_EQ(play.Clip("area2")->currentFrame(), 1);
-}
-
-TEST_F(Lesson26, Tanmi2RunsLessonTensCopyPanel) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("tanmi2"));
-    EXPECT_NE(dynamic_cast<lessons::lesson10::tanmi2*>(play.Screen().get()), nullptr);
-    play.Run("click screen/btnMenu");
-    play.Do(Off(3, 300, 300));
-    EXPECT_EQ(play.Clip("host")->numChildren(), 1u);
-    play.Restart();
-    EXPECT_EQ(play.Clip("host")->numChildren(), 0u);
 }
 
 }  // namespace

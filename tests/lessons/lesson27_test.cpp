@@ -9,7 +9,6 @@
 
 #include "LessonPlay.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson27/lesson27.h"
 
 namespace lessontest {
@@ -176,19 +175,6 @@ TEST_F(Lesson27, Tanmi2PanelKeepsItsCopyLimits) {
     EXPECT_EQ(play.Clip("host")->numChildren(), 0u);
     EXPECT_TRUE(star->visible());
     EXPECT_TRUE(tree->visible());
-}
-
-TEST_F(Lesson27, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    ASSERT_TRUE(mc);
-    play.Run("tick 100");
-    EXPECT_EQ(mc->currentFrame(), mc->totalFrames()) << "the scene plays by itself and stops";
-    play.Restart();
-    play.Run("tick 2");
-    EXPECT_EQ(mc->currentFrame(), 3) << "restart plays it again from frame 1";
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "LessonPlay.h"
 #include "PieceMoves.h"
 #include "ScriptPlay.h"
-#include "lessons/lesson14/qingjing.h"
 #include "lessons/lesson28/lesson28.h"
 
 namespace lessontest {
@@ -289,16 +288,6 @@ TEST_F(Lesson28, Tanmi2PanelKeepsItsCopyLimits) {
     EXPECT_EQ(play.Clip("host")->numChildren(), 0u);
     EXPECT_TRUE(picture->visible());
     EXPECT_TRUE(counter->visible());
-}
-
-TEST_F(Lesson28, QingjingRunsLessonFourteensScene) {
-    LessonPlay play(kLesson);
-    ASSERT_TRUE(play.Open("qingjing"));
-    EXPECT_NE(dynamic_cast<lessons::lesson14::qingjing*>(play.Screen().get()), nullptr);
-    const rt::ClipPtr mc = play.Clip("mc");
-    ASSERT_TRUE(mc);
-    play.Run("tick 150");
-    EXPECT_EQ(mc->currentFrame(), mc->totalFrames()) << "the scene plays by itself and stops";
 }
 
 }  // namespace

@@ -164,9 +164,9 @@ class Monkey {
     std::mt19937_64 random_;
 };
 
-class MonkeyTest : public OnTree<::testing::TestWithParam<int>> {};
+class MonkeySeeds : public OnTree<::testing::TestWithParam<int>> {};
 
-TEST_P(MonkeyTest, EveryReachableScreenSurvivesAndTheShellAnswers) {
+TEST_P(MonkeySeeds, EveryReachableScreenSurvivesAndTheShellAnswers) {
     const int lesson = GetParam();
     const std::uint64_t base = BaseSeed();
     const std::vector<std::string> modules = Reachable(lesson);
@@ -221,7 +221,7 @@ TEST_P(MonkeyTest, EveryReachableScreenSurvivesAndTheShellAnswers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, MonkeyTest, ::testing::Range(1, kLessons + 1),
+INSTANTIATE_TEST_SUITE_P(Lessons, MonkeySeeds, ::testing::Range(1, kLessons + 1),
                          [](const auto& p) { return "lesson" + std::to_string(p.param); });
 
 }  // namespace

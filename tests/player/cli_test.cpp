@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "PlayerFixture.h"
 #include "player/Cli.h"
-#include "player_fixture.h"
 
-namespace volume8::player_test {
+namespace playertest {
 namespace {
+
+using volume8::runCommandLine;
+using volume8::usage;
 
 struct CliCase {
     std::vector<std::string> args;
@@ -114,4 +117,4 @@ TEST(PlayerCommandLine, HelpPrintsTheUsage) {
 }
 
 }  // namespace
-}  // namespace volume8::player_test
+}  // namespace playertest

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "player_fixture.h"
+#include "PlayerFixture.h"
 
-namespace volume8::player_test {
+namespace playertest {
 namespace {
 
 // Which clip should end up where.
@@ -122,4 +122,4 @@ TEST(PlayerDrag, RawPointerCommandsTakeStageCoordinates) {
 }
 
 }  // namespace
-}  // namespace volume8::player_test
+}  // namespace playertest

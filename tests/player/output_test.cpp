@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "player_fixture.h"
+#include "PlayerFixture.h"
 
-namespace volume8::player_test {
+namespace playertest {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -182,4 +182,4 @@ TEST(PlayerOutput, SeedMakesChanceRepeatable) {
 }
 
 }  // namespace
-}  // namespace volume8::player_test
+}  // namespace playertest

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "player_fixture.h"
+#include "PlayerFixture.h"
 
-namespace volume8::player_test {
+namespace playertest {
 namespace {
 
 TEST(PlayerScript, CommentsAndBlankLinesAreSkippedAndStillCounted) {
@@ -116,4 +116,4 @@ TEST(PlayerScript, ExceptionFromTheSystemEndsTheRunWithFailure) {
 }
 
 }  // namespace
-}  // namespace volume8::player_test
+}  // namespace playertest

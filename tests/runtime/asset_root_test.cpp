@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_rt::World;
+using runtimetest::World;
 
 const fs::path kAssets = fs::path(VOLUME8_TEST_DATA) / "loader/assets";
 

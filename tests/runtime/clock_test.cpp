@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
-using testing_rt::World;
+using runtimetest::World;
 using testsupport::ModuleBuilder;
 
 TEST(Clock, OneTickRunsItsStepsInOrder) {
@@ -109,11 +109,23 @@ TEST(Clock, ServicesOnePerType) {
     struct Shared {
         int value = 0;
     };
+    struct Other {
+        int value = 0;
+    };
     EXPECT_EQ(w.runtime.service<Shared>(), nullptr);
     auto s = std::make_shared<Shared>();
     s->value = 4;
     w.runtime.setService(s);
-    EXPECT_EQ(w.runtime.service<Shared>()->value, 4);
+    EXPECT_EQ(w.runtime.service<Other>(), nullptr) << "another type has none yet";
+    auto o = std::make_shared<Other>();
+    o->value = 9;
+    w.runtime.setService(o);
+    EXPECT_EQ(w.runtime.service<Shared>(), s) << "each type keeps its own";
+    EXPECT_EQ(w.runtime.service<Other>(), o);
+    auto replacement = std::make_shared<Shared>();
+    w.runtime.setService(replacement);
+    EXPECT_EQ(w.runtime.service<Shared>(), replacement) << "one per type: a second replaces it";
+    EXPECT_EQ(w.runtime.service<Other>(), o);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ClipPtr;
 using rt::Event;
-using testing_rt::World;
+using runtimetest::World;
 
 // Records "listener@currentTarget:target" for every listener run.
 struct Recorder {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ColorTransform;
-using testing_rt::World;
+using runtimetest::World;
 
 TEST(Geometry, TintAndColourTransforms) {
     struct Case {
@@ -86,12 +86,18 @@ TEST(Geometry, NamedFieldsAndText) {
     EXPECT_EQ(clip->text(), "");
     clip->setText("ignored");
     EXPECT_FALSE(clip->isTextField());
+    EXPECT_EQ(clip->text(), "") << "a clip without a field takes no text";
     clip->makeTextField({"٣ + ٤", 30, 0xff0000, rt::TextAlign::Right, true, {0, 0, 80, 40}});
+    EXPECT_EQ(clip->text(), "٣ + ٤");
     clip->setText("三 + 四 = 七");
     EXPECT_EQ(clip->text(), "三 + 四 = 七");
-    EXPECT_EQ(clip->textField()->align, rt::TextAlign::Right);
-    clip->textField()->color = 0x00ff00;
-    EXPECT_EQ(clip->textField()->color, 0x00ff00u);
+    // A new text keeps the field's format.
+    const rt::TextField& field = *clip->textField();
+    EXPECT_EQ(field.size, 30);
+    EXPECT_EQ(field.color, 0xff0000u);
+    EXPECT_EQ(field.align, rt::TextAlign::Right);
+    EXPECT_TRUE(field.bold);
+    EXPECT_EQ(field.box, (rt::Rect{0, 0, 80, 40}));
 }
 
 }  // namespace

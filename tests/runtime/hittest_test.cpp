@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::World;
+using runtimetest::World;
 using testsupport::ModuleBuilder;
 
 // A screen of small scenes, one clip under test each.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ClipPtr;
 using rt::Point;
-using testing_rt::World;
+using runtimetest::World;
 using testsupport::ModuleBuilder;
 
 struct Screen {

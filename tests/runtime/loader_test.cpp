@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::World;
+using runtimetest::World;
 
 const std::filesystem::path kAssets = std::filesystem::path(VOLUME8_TEST_DATA) / "loader/assets";
 
@@ -167,7 +167,7 @@ TEST(Loader, AModuleReadBeforeCompletesOnTheNextTickFromWhatWasRead) {
 
 // A forgotten registration would give a screen that shows and does nothing, without a word.
 TEST(Loader, AClassThatIsNotRegisteredGivesAPlainClipNamedOnce) {
-    testing_rt::World w(kAssets);
+    runtimetest::World w(kAssets);
     for (int i = 0; i < 2; ++i) {
         const ClipPtr root = w.runtime.loadModuleNow("Volume8/screen.json");
         ASSERT_TRUE(root);

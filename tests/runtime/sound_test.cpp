@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
-using testing_rt::World;
+using runtimetest::World;
 
 const std::filesystem::path kAssets = std::filesystem::path(VOLUME8_TEST_DATA) / "loader/assets";
 const std::string kBeep = "Volume8/Sounds/beep.mp3";

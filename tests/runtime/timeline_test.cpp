@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "RuntimeFixture.h"
 
 namespace {
 
 using rt::ClipPtr;
-using testing_rt::World;
+using runtimetest::World;
 using testsupport::Instance;
 using testsupport::ModuleBuilder;
 

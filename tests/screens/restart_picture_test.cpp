@@ -20,7 +20,7 @@
 #include "LessonPlay.h"
 #include "ScreenModules.h"
 #include "app/renderer.h"
-#include "support/stage_scene.h"
+#include "support/StageScene.h"
 #include "system/shell.h"
 
 namespace {

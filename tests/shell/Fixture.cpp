@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/module_builder.h"
+#include "support/ModuleBuilder.h"
 
 namespace shelltest {
 

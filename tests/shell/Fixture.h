@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/module.h"
-#include "support/temp_asset_root.h"
+#include "support/TempAssetRoot.h"
 
 namespace shelltest {
 

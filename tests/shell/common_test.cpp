@@ -15,7 +15,7 @@
 #include "runtime/loader.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
-#include "support/recording_host.h"
+#include "support/RecordingHost.h"
 
 namespace shelltest {
 namespace {
@@ -225,12 +225,19 @@ TEST_F(Bare, ClipHelpers) {
     common->SetTop(items[0]);
     EXPECT_EQ(parent->childIndex(*items[0]), 2);
     common->ResetBtnPos(items);
-    EXPECT_EQ(items[2]->x(), 20);
-    EXPECT_EQ(items[2]->y(), 5.5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[static_cast<std::size_t>(i)]->x(), 10.0 * i);
+        EXPECT_EQ(items[static_cast<std::size_t>(i)]->y(), 5.5);
+    }
+    Take();
     common->ClearMcChildren(parent);
     EXPECT_EQ(parent->numChildren(), 0u);
-    common->ClearMcChildren(parent);  // nothing to clear
-    Take();
+    EXPECT_EQ(items[0]->parent(), nullptr);
+    // Nothing to clear, or no clip: nothing happens and nothing is reported.
+    common->ClearMcChildren(parent);
+    common->ClearMcChildren(nullptr);
+    EXPECT_EQ(parent->numChildren(), 0u);
+    EXPECT_EQ(Take(), std::vector<std::string>{});
     common->SetMcEnable(nullptr, true);
     EXPECT_EQ(Take(), std::vector<std::string>{"trace: mc in setmcenable is null"});
 }
@@ -274,12 +281,6 @@ TEST(Compositions, AlternativesStopAtTheFirstPassAndBothAsksTheSecondOnlyAfterAP
         };
     };
     using Korvane::Screen;
-    EXPECT_TRUE(Screen::AnyOf({check(1, false), check(2, false), check(3, true), check(4, true)}));
-    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
-    asked.clear();
-    EXPECT_FALSE(Screen::AnyOf({check(1, false), check(2, false)}));
-    EXPECT_EQ(asked, (std::vector<int>{1, 2}));
-
     const struct {
         bool first;
         bool second;

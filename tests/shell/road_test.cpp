@@ -278,8 +278,9 @@ TEST_F(Road, FeedbackPicksItsAnimationAtRandom) {
         bool verdict;
         double r;
         const char* module;
-    } cases[] = {{true, 0.0, "dui1"},  {true, 0.25, "dui2"}, {true, 0.6, "dui3"},
-                 {true, 0.99, "dui4"}, {false, 0.0, "cuo1"}, {false, 0.5, "cuo2"}};
+    } cases[] = {{true, 0.0, "dui1"},   {true, 0.25, "dui2"}, {true, 0.6, "dui3"},
+                 {true, 0.99, "dui4"},  {true, 1.0, "dui4"},  {false, 0.0, "cuo1"},
+                 {false, 0.49, "cuo1"}, {false, 0.5, "cuo2"}, {false, 1.0, "cuo2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module);
         player->screen()->fields().set("verdict", c.verdict);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,15 +51,16 @@ class Damage {
     // Disjoint rectangles whose union it is, by rows from the top, then from the left.
     std::vector<PixelRect> rects() const;
 
-    // Rows `top` to `bottom` (exclusive) that its rectangles fill without a gap of rows
-    // between them, with those rectangles.
+    // Rows `top` to `bottom` (exclusive) and the rectangles that lie in them.
     struct Band {
         int top = 0;
         int bottom = 0;
         std::vector<PixelRect> rects;
     };
-    // Its rectangles by bands, from the top.
-    std::vector<Band> bands() const;
+    // Its rectangles by bands, from the top: a band for each run of rows that its rectangles
+    // fill without a gap, at most `most` of them: beyond that, the two bands with the fewest
+    // rows between them become one, gap included.
+    std::vector<Band> bands(std::size_t most) const;
 
   private:
     struct RegionDeleter {

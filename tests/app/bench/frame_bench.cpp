@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_play.h"
+#include "support/ScreenPlay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/renderer.h"
-#include "support/stage_scene.h"
+#include "support/StageScene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 using Korvane::Games::Key;
 using Korvane::Games::Labels;
 

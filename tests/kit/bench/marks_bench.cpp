@@ -11,8 +11,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 
 ModuleBuilder Grid(const std::string& prefix, int count, int frames) {
     ModuleBuilder m("game1");

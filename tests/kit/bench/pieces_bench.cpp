@@ -11,8 +11,8 @@
 
 namespace {
 
-using kit_test::KitWorld;
-using kit_test::ModuleBuilder;
+using kittest::KitWorld;
+using kittest::ModuleBuilder;
 
 ModuleBuilder BoardScreen() {
     ModuleBuilder m("draw");

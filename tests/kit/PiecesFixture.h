@@ -14,9 +14,9 @@
 #include "Korvane/MissingClip.h"
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
-#include "support/recording_host.h"
+#include "support/RecordingHost.h"
 
-namespace pieces_test {
+namespace kittest::pieces {
 
 class Screen {
   public:
@@ -77,4 +77,4 @@ inline testing::AssertionResult At(const rt::Clip& c, rt::Point p) {
                                        << "), expected (" << p.x << ", " << p.y << ")";
 }
 
-}  // namespace pieces_test
+}  // namespace kittest::pieces

@@ -11,7 +11,9 @@
 #include "player/Player.h"
 #include "runtime/loader.h"
 
-namespace volume8::player_test {
+namespace playertest {
+
+using volume8::Player;
 
 // The shell's document class: traces its init once it is on the stage and asks for full screen.
 class TestShell : public rt::Clip {
@@ -100,4 +102,4 @@ inline rt::Point registrationOnStage(const rt::Clip& clip) {
     return clip.localToGlobal({0, 0});
 }
 
-}  // namespace volume8::player_test
+}  // namespace playertest

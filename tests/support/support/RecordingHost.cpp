@@ -1,4 +1,4 @@
-#include "support/recording_host.h"
+#include "support/RecordingHost.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "support/temp_asset_root.h"
+#include "support/TempAssetRoot.h"
 
 #include <atomic>
 #include <fstream>

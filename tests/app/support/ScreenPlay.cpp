@@ -1,4 +1,4 @@
-#include "screen_play.h"
+#include "ScreenPlay.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "support/module_builder.h"
+#include "support/ModuleBuilder.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "module_draw.h"
+#include "LauncherFrames.h"
 
 #include <cairo.h>
 
 #include "app/renderer.h"
 
-namespace fuzzcheck {
+namespace fuzztest {
 
 DrawFrame launcherFrames() {
     return [](const rt::Clip& stage, const rt::StageInfo& info) {
@@ -16,4 +16,4 @@ DrawFrame launcherFrames() {
     };
 }
 
-}  // namespace fuzzcheck
+}  // namespace fuzztest

@@ -13,7 +13,7 @@
 
 #include "app/mixer_sound.h"
 #include "runtime/runtime.h"
-#include "support/stage_scene.h"
+#include "support/StageScene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "runtime/clip.h"
 #include "runtime/module.h"
 
-namespace fuzzcheck {
+namespace fuzztest {
 
 // Draws a frame of the stage.
 using DrawFrame = std::function<void(const rt::Clip& stage, const rt::StageInfo& info)>;
@@ -24,4 +24,4 @@ std::string checkModuleText(std::string_view text, bool& valid, std::string& err
 // and draws. Returns "" when nothing broke, else what broke.
 std::string exerciseModuleText(std::string_view text, const DrawFrame& draw = {});
 
-}  // namespace fuzzcheck
+}  // namespace fuzztest

@@ -12,9 +12,9 @@ namespace {
 
 using lessontest::LessonPlay;
 
-class CopyPanel : public lessontest::OnTree<::testing::TestWithParam<int>> {};
+class CopyPanelLayout : public lessontest::OnTree<::testing::TestWithParam<int>> {};
 
-TEST_P(CopyPanel, FitsItsWindowBelowTheCopies) {
+TEST_P(CopyPanelLayout, FitsItsWindowBelowTheCopies) {
     LessonPlay play(GetParam());
     ASSERT_TRUE(play.Open("tanmi2"));
     const rt::ClipPtr panel = play.Clip("panelHost");
@@ -35,7 +35,7 @@ TEST_P(CopyPanel, FitsItsWindowBelowTheCopies) {
         << "copies lie above the panel";
 }
 
-TEST_P(CopyPanel, CardsButtonShowsThePanelOpenOrShut) {
+TEST_P(CopyPanelLayout, CardsButtonShowsThePanelOpenOrShut) {
     LessonPlay play(GetParam());
     ASSERT_TRUE(play.Open("tanmi2"));
     const rt::ClipPtr cards = play.Clip("btnMenu");
@@ -56,7 +56,7 @@ TEST_P(CopyPanel, CardsButtonShowsThePanelOpenOrShut) {
 }
 
 // Every lesson whose tanmi2 is a copy panel.
-INSTANTIATE_TEST_SUITE_P(Lessons, CopyPanel,
+INSTANTIATE_TEST_SUITE_P(Lessons, CopyPanelLayout,
                          ::testing::Values(1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18,
                                            20, 22, 25, 26, 27, 28),
                          [](const auto& p) { return "lesson" + std::to_string(p.param); });

@@ -7,7 +7,7 @@
 
 #include "app/cairo_ptr.h"
 #include "runtime/runtime.h"
-#include "support/recording_host.h"
+#include "support/RecordingHost.h"
 
 namespace apptest {
 

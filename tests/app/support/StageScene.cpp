@@ -1,4 +1,4 @@
-#include "stage_scene.h"
+#include "StageScene.h"
 
 #include <algorithm>
 #include <cmath>

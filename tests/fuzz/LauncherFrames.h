@@ -1,12 +1,12 @@
 #pragma once
 
-#include "module_check.h"
+#include "ModuleCheck.h"
 
-namespace fuzzcheck {
+namespace fuzztest {
 
 // The launcher's renderer drawing frame after frame into a small offscreen picture of the
 // stage. One renderer serves every module of the run, as one serves the launcher's whole
 // session, so what it keeps between frames and modules is exercised too.
 DrawFrame launcherFrames();
 
-}  // namespace fuzzcheck
+}  // namespace fuzztest

@@ -1,4 +1,4 @@
-#include "module_check.h"
+#include "ModuleCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
 
-namespace fuzzcheck {
+namespace fuzztest {
 
 std::string checkModuleText(std::string_view text, bool& valid, std::string& error) {
     rt::ModuleParseResult first = rt::parseModule(text);
@@ -138,4 +138,4 @@ std::string exerciseModuleText(std::string_view text, const DrawFrame& draw) {
     return "";
 }
 
-}  // namespace fuzzcheck
+}  // namespace fuzztest

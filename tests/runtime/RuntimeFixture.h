@@ -11,10 +11,10 @@
 
 #include "runtime/recording_sound.h"
 #include "runtime/runtime.h"
-#include "support/module_builder.h"
-#include "support/recording_host.h"
+#include "support/ModuleBuilder.h"
+#include "support/RecordingHost.h"
 
-namespace testing_rt {
+namespace runtimetest {
 
 // A runtime over an asset root with a recording host and sound backend.
 struct World {
@@ -36,4 +36,4 @@ struct World {
     }
 };
 
-}  // namespace testing_rt
+}  // namespace runtimetest
