@@ -406,8 +406,13 @@ struct Collector {
             layout = &text.layout(*field);
             local = rt::unite(local, textExtent(*field, *layout));
         }
-        if (local) {
-            items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local), {}});
+        // A drawing whose place on the target overflows (a clip scaled by a huge factor) is
+        // nowhere to be seen, and its box could not be counted in pixels.
+        if (const std::optional<rt::Rect> extent =
+                local ? std::optional(paint.matrix.mapRect(*local)) : std::nullopt;
+            extent && std::isfinite(extent->x) && std::isfinite(extent->y) &&
+            std::isfinite(extent->width) && std::isfinite(extent->height)) {
+            items.push_back({&clip, paint, layout, *extent, {}});
         }
         for (const rt::ClipPtr& child : clip.children()) {
             this->clip(*child, paint);
