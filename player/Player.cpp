@@ -182,8 +182,10 @@ struct Player::Impl {
     }
 
     void start() {
-        const ShellModule shell = readShellModule(options.assets);
-        if (!shell.module) {
+        ShellModule shell = readShellModule(options.assets);
+        // A class that is not registered is named once and the play goes on, as in any module:
+        // scripts play trees whose classes only the tests that run them register.
+        if (!checkShellClass(shell)) {
             throw ShellError(shell.error);
         }
         shellLoader = startShell(runtime, shell);

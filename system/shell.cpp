@@ -20,6 +20,7 @@ ShellModule readShellModule(const std::filesystem::path& assetRoot) {
         return info;
     }
     const std::filesystem::path file = assetRoot / shellModuleName();
+    info.file = file;
     if (!rt::resolveInAssetRoot(assetRoot, shellModuleName())) {
         info.error = rt::refusedPathLine(shellModuleName());
         return info;
@@ -55,6 +56,24 @@ ShellModule readShellModule(const std::filesystem::path& assetRoot) {
     }
     info.module = parsed.module;
     return info;
+}
+
+bool checkShellClass(ShellModule& shell, const rt::ClassRegistry* registered) {
+    if (!shell.module) {
+        return false;
+    }
+    const rt::SymbolData* root = shell.module->findSymbol(shell.module->root);
+    const std::string className = root != nullptr ? root->className : "";
+    if (className.empty()) {
+        shell.error = "the shell module " + shell.file.string() + " names no class for its root";
+    } else if (registered != nullptr && registered->find(className) == nullptr) {
+        shell.error = "the shell module " + shell.file.string() + " names the class " +
+                      rt::printable(className) + ", which is not registered";
+    } else {
+        return true;
+    }
+    shell.module.reset();
+    return false;
 }
 
 std::shared_ptr<rt::Loader> startShell(rt::Runtime& runtime, const ShellModule& shell) {

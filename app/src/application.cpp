@@ -432,8 +432,10 @@ void Application::handle(const SDL_Event& event) {
 int Application::run() {
     // Everything that can be checked without a window is checked first, so a broken tree
     // never shows a black window.
-    const volume8::ShellModule shell = volume8::readShellModule(options_.assets);
-    if (!shell.module) {
+    volume8::ShellModule shell = volume8::readShellModule(options_.assets);
+    rt::ClassRegistry classes;
+    volume8::registerClasses(classes);
+    if (!volume8::checkShellClass(shell, &classes)) {
         return fail(shell.error);
     }
     stageInfo_ = shell.stage;

@@ -406,8 +406,13 @@ struct Collector {
             layout = &text.layout(*field);
             local = rt::unite(local, textExtent(*field, *layout));
         }
-        if (local) {
-            items.push_back({&clip, paint, layout, paint.matrix.mapRect(*local), {}});
+        // A drawing whose place on the target overflows (a clip scaled by a huge factor) is
+        // nowhere to be seen, and its box could not be counted in pixels.
+        if (const std::optional<rt::Rect> extent =
+                local ? std::optional(paint.matrix.mapRect(*local)) : std::nullopt;
+            extent && std::isfinite(extent->x) && std::isfinite(extent->y) &&
+            std::isfinite(extent->width) && std::isfinite(extent->height)) {
+            items.push_back({&clip, paint, layout, *extent, {}});
         }
         for (const rt::ClipPtr& child : clip.children()) {
             this->clip(*child, paint);
@@ -426,18 +431,44 @@ void drawText(cairo_t* c, const rt::TextField& field, const TextLayout& layout,
     cairo_restore(c);
 }
 
+// Drawings far larger than any target (a module's huge ellipse, a stroke thousands of pixels
+// wide scaled up, a clip scaled by a huge factor) are left out. Cairo draws a curve, and the
+// round joins and caps of a stroke, as straight pieces in proportion to their size on the
+// target, so they would take without end; it renders each glyph whole, and past its reach it
+// gives up on a glyph, leaking a little each time. Straight fills of any size are drawn.
+constexpr double kFarBeyondAnyTarget = 65536;
+
+bool beyondAnyTarget(const std::optional<rt::Rect>& local, const rt::Matrix& matrix) {
+    if (!local) {
+        return false;
+    }
+    const rt::Rect onTarget = matrix.mapRect(*local);
+    return !(onTarget.width <= kFarBeyondAnyTarget && onTarget.height <= kFarBeyondAnyTarget);
+}
+
+bool curved(const rt::Shape& shape) {
+    return shape.strokeWidth > 0 || shape.kind == rt::Shape::Kind::Ellipse ||
+           (shape.kind == rt::Shape::Kind::Rectangle && shape.cornerRadius > 0) ||
+           std::any_of(shape.path.begin(), shape.path.end(), [](const rt::PathCommand& c) {
+               return c.op == rt::PathCommand::Op::QuadTo;
+           });
+}
+
 // `shiftY`: whole pixels the target's rows are moved by.
 void drawItem(cairo_t* cr, const DrawItem& item, int shiftY = 0) {
     const rt::Clip& clip = *item.clip;
     setMatrix(cr, shiftY == 0 ? item.paint.matrix
                               : rt::Matrix::translation(0, shiftY) * item.paint.matrix);
     for (const rt::Shape* shape : clip.currentShapes()) {
-        drawShape(cr, *shape, item.paint);
+        if (!curved(*shape) || !beyondAnyTarget(shapeExtent(*shape), item.paint.matrix)) {
+            drawShape(cr, *shape, item.paint);
+        }
     }
     if (!clip.graphics().empty()) {
         drawLines(cr, clip.graphics(), item.paint);
     }
-    if (item.text != nullptr) {
+    if (item.text != nullptr &&
+        !beyondAnyTarget(textExtent(*clip.textField(), *item.text), item.paint.matrix)) {
         drawText(cr, *clip.textField(), *item.text, item.paint);
     }
 }
@@ -473,6 +504,7 @@ void Renderer::render(cairo_t* cr, const rt::Clip& stage, const rt::StageInfo& i
         drawItem(cr, item);
     }
     cairo_restore(cr);
+    text_.endFrame();
 }
 
 namespace {
@@ -761,6 +793,7 @@ FrameDamage Renderer::renderFrame(cairo_surface_t* target, const rt::Clip& stage
     cairo_surface_flush(target);
 
     last_ = {target, width, height, info, std::move(drawn)};
+    text_.endFrame();
     return damage;
 }
 

@@ -6,13 +6,15 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace app {
 
 namespace {
 constexpr double kGutter = 2;
-constexpr std::size_t kMaxCachedLayouts = 4096;
 // Latin labels look best in DejaVu; Han characters come from WenQuanYi; anything else from
 // whatever sans-serif font covers it.
 constexpr const char* kFamilies = "DejaVu Sans,WenQuanYi Zen Hei,sans-serif";
@@ -77,13 +79,31 @@ TextLayoutCache::TextLayoutCache(Report report)
 const TextLayout& TextLayoutCache::layout(const rt::TextField& field) {
     std::string key = keyOf(field);
     auto it = cache_.find(key);
-    if (it != cache_.end()) {
-        return it->second;
+    if (it == cache_.end()) {
+        it = cache_.emplace(std::move(key), Entry{build(field), frame_}).first;
     }
-    if (cache_.size() >= kMaxCachedLayouts) {
-        cache_.clear();  // texts that change every frame must not grow the cache for ever
+    it->second.lastFrame = frame_;
+    return it->second.layout;
+}
+
+void TextLayoutCache::endFrame() {
+    if (cache_.size() > kCapacity) {
+        // Texts that change on every frame must not grow the cache for ever.
+        std::vector<decltype(cache_)::iterator> older;
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+            if (it->second.lastFrame != frame_) {
+                older.push_back(it);
+            }
+        }
+        std::sort(older.begin(), older.end(), [](const auto& l, const auto& r) {
+            return l->second.lastFrame < r->second.lastFrame;
+        });
+        for (auto it = older.begin(); it != older.end() && cache_.size() > kCapacity / 4 * 3;
+             ++it) {
+            cache_.erase(*it);
+        }
     }
-    return cache_.emplace(std::move(key), build(field)).first->second;
+    ++frame_;
 }
 
 TextLayout TextLayoutCache::build(const rt::TextField& field) {

@@ -26,7 +26,7 @@ void Loader::load(std::string url, std::shared_ptr<const ModuleData> module) {
         return;
     }
     r->host().loadStarted(url_);
-    const auto file = r->impl_->resolveModule(url_);
+    const auto file = r->impl_->resolveReporting(url_);
     auto self = std::static_pointer_cast<Loader>(weak_from_this().lock());
     if (!file || !self) {
         return;

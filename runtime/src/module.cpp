@@ -28,11 +28,13 @@ constexpr std::string_view kFormatTag = "volume8-module";
 constexpr std::size_t kMaxTextBytes = 32u << 20;
 constexpr std::size_t kMaxDepth = 64;
 constexpr int kMaxFrames = 100000;
-constexpr double kMaxInstances = 1e6;  // clips one instance of a symbol may make
-// What one instance of a symbol may draw, its children's drawing included: every frame of the
-// launcher draws it, so it bounds the cost of a frame.
+// What one instance of a symbol may hold on any one frame, its children included: the clips it
+// makes and the shapes and path points (polygon points and path command points) it draws. Every
+// frame of the launcher draws it, so this bounds the memory of a screen and the cost of a frame.
+// The largest placeholder screen holds 162 clips, draws 282 shapes and 302 points on a frame.
+constexpr double kMaxInstances = 10000;
 constexpr double kMaxShapes = 50000;
-constexpr double kMaxPathPoints = 500000;  // polygon points and path command points
+constexpr double kMaxPathPoints = 500000;
 
 std::string tooLarge() {
     return "file larger than " + std::to_string(kMaxTextBytes >> 20) + " MiB";
@@ -744,31 +746,78 @@ SymbolData readSymbol(const json& j, const std::string& path, const std::string&
     return s;
 }
 
-// What one instance of a symbol makes and draws, itself and its children included.
+// What one instance of a symbol makes and draws on its busiest frame, itself and its children
+// included (each figure's own busiest frame).
 struct InstanceCost {
     double clips = 1;
     double shapes = 0;
     double points = 0;
+
+    InstanceCost& operator+=(const InstanceCost& o) {
+        clips += o.clips;
+        shapes += o.shapes;
+        points += o.points;
+        return *this;
+    }
+    InstanceCost operator-() const { return {-clips, -shapes, -points}; }
+    void takeMax(const InstanceCost& o) {
+        clips = std::max(clips, o.clips);
+        shapes = std::max(shapes, o.shapes);
+        points = std::max(points, o.points);
+    }
 };
 
-InstanceCost ownCost(const SymbolData& s) {
-    InstanceCost cost;
-    for (const ShapeLayer& layer : s.shapes) {
-        cost.shapes += static_cast<double>(layer.shapes.size());
-        for (const Shape& shape : layer.shapes) {
-            cost.points += static_cast<double>(shape.points.size());
-            for (const PathCommand& command : shape.path) {
-                cost.points += command.op == PathCommand::Op::QuadTo  ? 2
-                               : command.op == PathCommand::Op::Close ? 0
-                                                                      : 1;
-            }
+InstanceCost layerCost(const ShapeLayer& layer) {
+    InstanceCost cost{0, static_cast<double>(layer.shapes.size()), 0};
+    for (const Shape& shape : layer.shapes) {
+        cost.points += static_cast<double>(shape.points.size());
+        for (const PathCommand& command : shape.path) {
+            cost.points += command.op == PathCommand::Op::QuadTo  ? 2
+                           : command.op == PathCommand::Op::Close ? 0
+                                                                  : 1;
         }
     }
     return cost;
 }
 
+// The busiest frame of a symbol whose children cost what `childCost` says: what its layers and
+// children on each frame add up to, swept over the frames where a span starts or ends.
+template <class ChildCost>
+InstanceCost frameCost(const SymbolData& s, ChildCost childCost) {
+    std::vector<std::pair<int, InstanceCost>> changes;  // frame, what starts or (negative) ends
+    auto add = [&](FrameSpan span, const InstanceCost& cost) {
+        const int first = std::max(span.first, 1);
+        const int last = std::min(span.last, s.frameCount);
+        if (first <= last) {
+            changes.emplace_back(first, cost);
+            changes.emplace_back(last + 1, -cost);
+        }
+    };
+    for (const ShapeLayer& layer : s.shapes) {
+        add(layer.frames, layerCost(layer));
+    }
+    for (const Placement& p : s.children) {
+        add(p.frames, p.text ? InstanceCost{1, 0, 0} : childCost(p.symbol));
+    }
+    std::sort(changes.begin(), changes.end(),
+              [](const auto& l, const auto& r) { return l.first < r.first; });
+    InstanceCost now;
+    InstanceCost busiest;
+    for (std::size_t i = 0; i < changes.size();) {
+        const int frame = changes[i].first;
+        for (; i < changes.size() && changes[i].first == frame; ++i) {
+            now += changes[i].second;
+        }
+        if (frame <= s.frameCount) {
+            busiest.takeMax(now);
+        }
+    }
+    return busiest;
+}
+
 // Every placed symbol exists, no symbol places itself (directly or through others: making one
-// would never end), and one instance of any symbol stays a sane size and draws a bounded amount.
+// would never end), and one instance of any symbol stays the size of a screen and draws a
+// bounded amount on each frame.
 void checkReferences(const ModuleData& m) {
     for (const auto& [name, s] : m.symbols) {
         for (std::size_t i = 0; i < s.children.size(); ++i) {
@@ -799,17 +848,8 @@ void checkReferences(const ModuleData& m) {
             Step& top = stack.back();
             const auto& children = top.symbol->children;
             if (top.next == children.size()) {
-                InstanceCost total = ownCost(*top.symbol);
-                for (const Placement& p : children) {
-                    if (p.text) {
-                        total.clips += 1;
-                        continue;
-                    }
-                    const InstanceCost& c = cost[p.symbol];
-                    total.clips += c.clips;
-                    total.shapes += c.shapes;
-                    total.points += c.points;
-                }
+                const InstanceCost total =
+                    frameCost(*top.symbol, [&](const std::string& symbol) { return cost[symbol]; });
                 // Capped so that deep sharing cannot overflow; any cap above a limit still fails.
                 cost[top.symbol->name] = {std::min(total.clips, 2 * kMaxInstances),
                                           std::min(total.shapes, 2 * kMaxShapes),
@@ -1243,12 +1283,57 @@ void emit(const ojson& j, std::size_t indent, std::string& out) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](unsigned char byte) {
+        constexpr const char* kHex = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F) {
+                escape(lead);
+            } else {
+                out += static_cast<char>(lead);
+            }
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte (which rules out overlong
+        // forms, surrogates and code points past U+10FFFF); 0: not a lead byte.
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        bool wellFormed = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            wellFormed = k == 1 ? byte >= low && byte <= high : byte >= 0x80 && byte <= 0xBF;
+        }
+        if (wellFormed) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            escape(lead);
+            ++i;
+        }
+    }
+    return out;
+}
+
 const SymbolData* ModuleData::findSymbol(std::string_view name) const {
     auto it = symbols.find(std::string(name));
     return it == symbols.end() ? nullptr : &it->second;
 }
 
-ModuleParseResult parseModule(std::string_view text) {
+namespace {
+ModuleParseResult parseText(std::string_view text) {
     ModuleParseResult result;
     try {
         if (text.size() > kMaxTextBytes) {
@@ -1270,7 +1355,15 @@ ModuleParseResult parseModule(std::string_view text) {
     } catch (...) {
         result.error = "unreadable module";
     }
+    return result;
+}
+}  // namespace
+
+ModuleParseResult parseModule(std::string_view text) {
+    ModuleParseResult result = parseText(text);
     if (!result.error.empty()) {
+        // The message echoes names and text of the file.
+        result.error = printable(result.error);
         result.module.reset();
     }
     return result;

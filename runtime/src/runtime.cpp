@@ -35,15 +35,16 @@ void Runtime::Impl::frameListenersChanged(Clip& clip) {
 }
 
 void Runtime::Impl::reportOnce(const std::string& line) {
-    if (reported.insert(line).second) {
-        rt.host_->report(line);
+    // Lines name paths and classes as the tree spells them.
+    if (std::string shown = printable(line); reported.insert(shown).second) {
+        rt.host_->report(shown);
     }
 }
 
-std::optional<std::filesystem::path> Runtime::Impl::resolveModule(const std::string& url) {
+std::optional<std::filesystem::path> Runtime::Impl::resolveReporting(const std::string& url) {
     auto file = rt.resolve(url);
     if (!file) {
-        // A module the tree names outside itself is a damaged tree, reported like a missing file.
+        // A file the tree names outside itself is a damaged tree, reported like a missing file.
         reportOnce(refusedPathLine(url));
     }
     return file;
@@ -254,7 +255,7 @@ void Runtime::trace(std::string_view line) {
 }
 
 void Runtime::fault(std::string_view line) {
-    trace(line);
+    trace(printable(line));
     impl_->reportOnce(std::string(line));
 }
 
@@ -326,7 +327,7 @@ std::optional<std::filesystem::path> Runtime::resolve(std::string_view url) {
 
 ClipPtr Runtime::loadModuleNow(const std::string& url) {
     host_->loadStarted(url);
-    const auto file = impl_->resolveModule(url);
+    const auto file = impl_->resolveReporting(url);
     if (!file) {
         return nullptr;
     }

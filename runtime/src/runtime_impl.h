@@ -46,8 +46,8 @@ struct Runtime::Impl {
     std::uint64_t nextLoadId = 1;
     std::set<std::string> reported;
     void reportOnce(const std::string& line);
-    // resolve() for a module file: a refused path is also reported.
-    std::optional<std::filesystem::path> resolveModule(const std::string& url);
+    // resolve() for a file the tree names (a module, a sound): a refused path is also reported.
+    std::optional<std::filesystem::path> resolveReporting(const std::string& url);
     // Reads and parses a module file; nullptr after reporting or tracing the failure.
     std::shared_ptr<const ModuleData> readModule(const std::string& url,
                                                  const std::filesystem::path& file);

@@ -46,12 +46,16 @@ void SoundChannel::stop() {
 std::shared_ptr<SoundChannel> Runtime::Impl::startSound(const std::string& url,
                                                         std::weak_ptr<void> owner) {
     ChannelId id = 0;
-    if (const auto file = rt.resolve(url)) {
+    if (const auto file = resolveReporting(url)) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(*file, ec)) {
-            id = rt.sound_->play(*file);
-        } else {
+        if (!std::filesystem::is_regular_file(*file, ec)) {
             reportOnce("cannot open sound " + url);
+        } else if (const auto size = std::filesystem::file_size(*file, ec);
+                   !ec && size > kMaxSoundFileBytes) {
+            reportOnce("cannot play sound " + url + ": file larger than " +
+                       std::to_string(kMaxSoundFileBytes >> 20) + " MiB");
+        } else {
+            id = rt.sound_->play(*file);
         }
     }
     auto channel = std::make_shared<SoundChannel>(rt, url, id, std::move(owner));

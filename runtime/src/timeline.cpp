@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
@@ -20,27 +23,51 @@ std::size_t SymbolTimeline::segmentAt(std::size_t group, int frame) const {
     return kNoSegment;
 }
 
+namespace {
+// What a placement would continue: the name, symbol and kind of an instance, and the frame after
+// the span of its last placement.
+using Continuation = std::tuple<std::string_view, std::string_view, bool, int>;
+struct ContinuationHash {
+    std::size_t operator()(const Continuation& c) const {
+        const auto [name, symbol, text, frame] = c;
+        std::size_t h = std::hash<std::string_view>{}(name);
+        h = h * 31 + std::hash<std::string_view>{}(symbol);
+        return h * 31 + static_cast<std::size_t>(frame) * 2 + (text ? 1 : 0);
+    }
+};
+}  // namespace
+
 std::shared_ptr<const SymbolTimeline> buildTimeline(const SymbolData& symbol) {
     auto tl = std::make_shared<SymbolTimeline>();
     tl->frameCount = std::max(1, symbol.frameCount);
 
     // A placement continues an earlier one of the same name and symbol whose span ends on the
-    // frame before its own starts: one instance whose transform changes there.
+    // frame before its own starts: one instance whose transform changes there. Earlier
+    // placements are looked up by what they would continue (the latest of each key, and from
+    // each the one before it of the same key), so placing many named children costs in
+    // proportion to their number.
     const auto& placements = symbol.children;
+    std::unordered_map<Continuation, std::size_t, ContinuationHash> latestEnding;
+    latestEnding.reserve(placements.size());
+    std::vector<std::size_t> earlierOfKey(placements.size(), kNoSegment);
     std::vector<std::size_t> groupOf(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         std::size_t group = kNoSegment;
         if (!p.name.empty()) {
-            for (std::size_t j = i; j-- > 0;) {
-                const Placement& q = placements[j];
-                const auto& segments = tl->groups[groupOf[j]].segments;
-                if (q.name == p.name && q.symbol == p.symbol &&
-                    q.text.has_value() == p.text.has_value() &&
-                    q.frames.last + 1 == p.frames.first && segments.back().placement == j) {
+            auto it = latestEnding.find({p.name, p.symbol, p.text.has_value(), p.frames.first});
+            // The latest one that still ends its group.
+            for (std::size_t j = it == latestEnding.end() ? kNoSegment : it->second;
+                 j != kNoSegment; j = earlierOfKey[j]) {
+                if (tl->groups[groupOf[j]].segments.back().placement == j) {
                     group = groupOf[j];
                     break;
                 }
+            }
+            auto [ending, added] = latestEnding.try_emplace(
+                {p.name, p.symbol, p.text.has_value(), p.frames.last + 1}, i);
+            if (!added) {
+                earlierOfKey[i] = std::exchange(ending->second, i);
             }
         }
         if (group == kNoSegment) {

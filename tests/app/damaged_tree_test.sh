@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher on a damaged tree, in a real window and without --trace: a lesson menu cut short
-# is named once on standard error, where whoever installed the tree sees it, when the child
-# opens that lesson (twice), and the program goes on and closes with status 0.
+# and a click sound linked from outside the tree are each named once on standard error, where
+# whoever installed the tree sees it, when the child opens that lesson and pages (twice each),
+# and the program goes on and closes with status 0.
 # Usage: damaged_tree_test.sh LAUNCHER XTOOL TREE
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3
@@ -16,6 +17,7 @@ damaged=$work/tree
 cp -r "$tree" "$damaged"
 menu=$damaged/Volume8/lession1/caidan.json
 head -c 200 "$menu" >"$menu.cut" && mv "$menu.cut" "$menu"
+ln -sf /etc/passwd "$damaged/Volume8/Shared/Sounds/Sd_DJ.mp3"
 
 "$launcher" --windowed --assets "$damaged" 2>"$work/stderr.log" &
 app_pid=$!
@@ -32,14 +34,18 @@ click() {
 click mcIntro2/btn
 click btn0
 click btn0
+click btnPage1
+click btnPage1
 
-expect="malformed module Volume8/lession1/caidan.json: "
-for _ in $(seq 50); do
-  grep -qF -- "$expect" "$work/stderr.log" && break
-  sleep 0.1
+for expect in "malformed module Volume8/lession1/caidan.json: " \
+    "refused path Volume8/lession1/../Shared/Sounds/Sd_DJ.mp3: outside the asset root"; do
+  for _ in $(seq 50); do
+    grep -qF -- "$expect" "$work/stderr.log" && break
+    sleep 0.1
+  done
+  count=$(grep -cF -- "$expect" "$work/stderr.log" || true)
+  [[ $count -eq 1 ]] || fail "\"$expect\" written $count times, not once"
 done
-count=$(grep -cF -- "$expect" "$work/stderr.log" || true)
-[[ $count -eq 1 ]] || fail "\"$expect\" written $count times, not once"
 kill -0 "$app_pid" 2>/dev/null || fail "the launcher ended on the damaged menu"
 
 close_launcher "$window"

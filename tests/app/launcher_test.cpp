@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,8 +79,11 @@ TEST_F(Launcher, HelpAndVersionFailWhenTheirTextIsLost) {
 
 // SDL would fall back to a video driver that shows nothing; only one asked for is used.
 TEST_F(Launcher, WithoutADisplayItSaysSoInOneLineAndStops) {
-    const std::string sampleTree = "--windowed --assets '" + std::string(VOLUME8_SAMPLE_TREE) + "'";
-    const Outcome unnamed = launch(sampleTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    // A shell the launcher would start: its root names the shell's class.
+    writeShell(R"({"format": "volume8-module", "version": 1, "root": "R",
+                   "symbols": {"R": {"className": "Index"}}})");
+    const std::string shellTree = "--windowed " + assets();
+    const Outcome unnamed = launch(shellTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(unnamed.status, 1);
     EXPECT_EQ(unnamed.err,
               "volume8: cannot open a window: no display to show the window on (neither DISPLAY "
@@ -87,8 +91,8 @@ TEST_F(Launcher, WithoutADisplayItSaysSoInOneLineAndStops) {
     // A display that no server answers (XDG_RUNTIME_DIR is set so that the Wayland library
     // SDL tries first keeps quiet about it).
     const Outcome unreachable = launch(
-        sampleTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=:9999 XDG_RUNTIME_DIR=" +
-                        fs::temp_directory_path().string());
+        shellTree, "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=:9999 XDG_RUNTIME_DIR=" +
+                       fs::temp_directory_path().string());
     EXPECT_EQ(unreachable.status, 1);
     EXPECT_NE(unreachable.err.find("volume8: cannot open a window: no display to show the window "
                                    "on (the one that DISPLAY or WAYLAND_DISPLAY names cannot be "
@@ -125,6 +129,14 @@ TEST_F(Launcher, ABrokenShellModuleIsNamedAndFailsTheStart) {
          R"({"format": "volume8-module", "version": 1, "root": "R",
              "stage": {"frameRate": 5000}, "symbols": {"R": {}}})",
          "asks for a frame rate of 5000"},
+        // Nothing would start the picker.
+        {"no class",
+         R"({"format": "volume8-module", "version": 1, "root": "R", "symbols": {"R": {}}})",
+         "index.json names no class for its root"},
+        {"class not registered",
+         R"({"format": "volume8-module", "version": 1, "root": "R",
+             "symbols": {"R": {"className": "Nobody"}}})",
+         "index.json names the class Nobody, which is not registered"},
     };
     for (const Case& c : cases) {
         fs::remove(tree / "index.json");
@@ -135,6 +147,7 @@ TEST_F(Launcher, ABrokenShellModuleIsNamedAndFailsTheStart) {
         EXPECT_NE(run.status, 0) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_EQ(run.err.find("window"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
     }
 }
 
@@ -165,7 +178,9 @@ TEST_F(Launcher, AMissingAssetTreeIsNamed) {
 }
 
 TEST_F(Launcher, AWindowThatCannotOpenFailsTheStartWithAMessage) {
-    fs::copy_file(fs::path(VOLUME8_TEST_DATA) / "fixture/index.json", tree / "index.json");
+    // A shell the launcher would start: its root names the shell's class.
+    writeShell(R"({"format": "volume8-module", "version": 1, "root": "R",
+                   "symbols": {"R": {"className": "Index"}}})");
     const Outcome run = launch(assets() + " --windowed");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("volume8: cannot open a window: "), std::string::npos) << run.err;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,105 @@ TEST(Renderer, NewTextIsLaidOutAgain) {
     EXPECT_GT(four, 3 * one);
     field->setText("");
     EXPECT_EQ(inkIn(d.render().get(), 0, 0, 100, 30), 0);
+}
+
+// A 1024x768 stage of `count` text fields in cells of 16x11 pixels, 64 to a row, each with a
+// text of its own.
+struct TextGrid {
+    explicit TextGrid(int count) {
+        runtime.setStageInfo(stage);
+        for (int i = 0; i < count; ++i) {
+            auto field = std::make_shared<rt::Clip>();
+            rt::TextField text;
+            text.text = std::to_string(i);
+            text.size = 7;
+            text.box = {0, 0, 16, 11};
+            field->makeTextField(text);
+            field->setPosition(
+                {static_cast<double>(i % 64 * 16), static_cast<double>(i / 64 * 11)});
+            runtime.stage().addChild(field);
+            fields.push_back(field);
+        }
+    }
+    testsupport::RecordingHost host;
+    rt::NullSoundBackend sound;
+    rt::Runtime runtime{"/nonexistent", host, sound};
+    rt::StageInfo stage;
+    std::vector<rt::ClipPtr> fields;
+};
+
+// Nothing a frame draws is freed while it draws, however many texts it lays out.
+TEST(TextLayouts, AFrameOfMoreTextsThanTheCacheHoldsDrawsEachOfThem) {
+    const int count = static_cast<int>(app::TextLayoutCache::kCapacity) + 200;
+    TextGrid grid(count);
+    apptest::FramePair frames(grid.stage, 1);
+    EXPECT_EQ(frames.differingPixels(grid.runtime.stage()), 0);
+    for (int i : {0, 1, count / 2, count - 1}) {
+        const int x = i % 64 * 16;
+        const int y = i / 64 * 11;
+        EXPECT_GT(inkIn(frames.full(), x, y, x + 16, y + 11), 0) << "text " << i;
+    }
+    // The next frame draws them again from the cache: nothing changed.
+    EXPECT_EQ(frames.differingPixels(grid.runtime.stage()), 0);
+    EXPECT_TRUE(frames.lastDamage().rects.empty());
+}
+
+TEST(TextLayouts, TheCacheMakesRoomBetweenFramesKeepingWhatWasDrawnLast) {
+    app::TextLayoutCache cache;
+    auto field = [](int i) {
+        rt::TextField f;
+        f.text = std::to_string(i);
+        return f;
+    };
+    const int count = static_cast<int>(app::TextLayoutCache::kCapacity) + 10;
+    for (int i = 0; i < count; ++i) {
+        cache.layout(field(i));
+    }
+    cache.endFrame();  // all of them were drawn on the frame just ended
+    EXPECT_EQ(cache.size(), static_cast<std::size_t>(count));
+    const app::TextLayout* kept = &cache.layout(field(0));
+    const app::TextLayout* fresh = &cache.layout(field(-1));
+    cache.endFrame();
+    EXPECT_EQ(cache.size(), app::TextLayoutCache::kCapacity / 4 * 3);
+    EXPECT_EQ(&cache.layout(field(0)), kept);
+    EXPECT_EQ(&cache.layout(field(-1)), fresh);
+}
+
+// A long session whose texts change on every frame: far more layouts than the cache holds.
+TEST(TextLayouts, ManyFramesOfChangingTextsDrawAsAFullRedraw) {
+    TextGrid grid(60);
+    apptest::FramePair frames(grid.stage, 1);
+    const int frameCount = static_cast<int>(app::TextLayoutCache::kCapacity) / 60 * 3;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        for (std::size_t i = 0; i < grid.fields.size(); ++i) {
+            grid.fields[i]->setText(std::to_string(frame * 60 + static_cast<int>(i)));
+        }
+        const long long differing = frames.differingPixels(grid.runtime.stage());
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+// A curve or a round stroke far larger than any target would be flattened without end, or
+// break the rest of the frame; glyphs that large would be rendered whole, or leak.
+TEST(Renderer, DrawingsFarLargerThanAnyTargetAreLeftOut) {
+    Drawn huge(R"("Root": {"shapes": [{"items": [
+        {"ellipse": [-5e14, -5e14, 1e15, 1e15], "fill": "#0000ff"},
+        {"rect": [-5e14, -5e14, 1e15, 1e15], "radius": 1e14, "fill": "#0000ff"},
+        {"polygon": [[0, 0], [1, 0], [0, 1]], "stroke": 1e15, "strokeColor": "#0000ff"},
+        {"path": [["M", 0, 0], ["Q", 1e15, 1e15, 0, 1]], "fill": "#0000ff"},
+        {"rect": [10, 10, 20, 20], "fill": "#ff0000"}]}],
+        "children": [{"text": {"text": "7", "size": 20, "color": "#0000ff", "box": [0, 0, 20, 20]},
+                      "x": 60, "y": 60, "scaleX": 1e5, "scaleY": 1e5}]})");
+    const auto image = huge.render();
+    EXPECT_TRUE(near(image.get(), 20, 20, 0xFF0000, 8));
+    EXPECT_TRUE(near(image.get(), 70, 70, kWhite, 8));
+    // Larger than the stage but within reach of a target: drawn.
+    Drawn large(R"("Root": {"shapes": [{"items": [
+        {"rect": [-1e6, -1e6, 2e6, 2e6], "fill": "#00ff00"},
+        {"ellipse": [-4000, -4000, 8100, 8100], "fill": "#0000ff", "stroke": 100}]}]})");
+    const auto drawn = large.render();
+    EXPECT_TRUE(near(drawn.get(), 50, 50, 0x0000FF, 8));
+    EXPECT_TRUE(near(drawn.get(), 99, 0, 0x0000FF, 8));
 }
 
 TEST(Renderer, ScalesTheWholeStage) {

@@ -38,24 +38,6 @@ std::string checkModuleText(std::string_view text, bool& valid, std::string& err
 
 namespace {
 
-constexpr double kMaxExercisedClips = 20000;
-
-// Clips one instance of `name` makes, capped (the parser has refused cycles).
-double clipsOf(const rt::ModuleData& m, const std::string& name,
-               std::map<std::string, double>& memo) {
-    if (auto it = memo.find(name); it != memo.end()) {
-        return it->second;
-    }
-    double total = 1;
-    if (const rt::SymbolData* s = m.findSymbol(name)) {
-        for (const rt::Placement& p : s->children) {
-            total += p.text ? 1 : clipsOf(m, p.symbol, memo);
-            total = std::min(total, 2 * kMaxExercisedClips);
-        }
-    }
-    return memo[name] = total;
-}
-
 // A small deterministic stream of numbers drawn from the input.
 class Draws {
   public:
@@ -80,16 +62,12 @@ class Draws {
 
 }  // namespace
 
-std::string exerciseModuleText(std::string_view text) {
+std::string exerciseModuleText(std::string_view text, const DrawFrame& draw) {
     const rt::ModuleParseResult parsed = rt::parseModule(text);
     if (!parsed.module) {
         return "";
     }
     const rt::ModuleData& m = *parsed.module;
-    std::map<std::string, double> memo;
-    if (clipsOf(m, m.root, memo) > kMaxExercisedClips) {
-        return "";
-    }
     try {
         rt::Host host;
         rt::RecordingSoundBackend sound;
@@ -107,8 +85,8 @@ std::string exerciseModuleText(std::string_view text) {
         int extra = 0;
         for (const auto& [name, symbol] : m.symbols) {
             (void)symbol;
-            if (extra == 3 || clipsOf(m, name, memo) > kMaxExercisedClips / 4) {
-                continue;
+            if (extra == 3) {
+                break;
             }
             if (rt::ClipPtr clip = runtime.instantiate(parsed.module, name)) {
                 root->addChild(clip);
@@ -144,10 +122,16 @@ std::string exerciseModuleText(std::string_view text) {
             (void)runtime.dropTarget();
             runtime.pointerUp(point());
             (void)root->bounds();
+            if (draw) {
+                draw(runtime.stage(), runtime.stageInfo());
+            }
         }
         root->stopDrag();
         runtime.stopTree(*root);
         runtime.tick();
+        if (draw) {
+            draw(runtime.stage(), runtime.stageInfo());
+        }
     } catch (const std::exception& e) {
         return std::string("running the module threw: ") + e.what();
     }

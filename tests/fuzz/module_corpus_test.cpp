@@ -1,4 +1,5 @@
-// Runs every seed of the fuzz corpus through the parser (the fuzzer's checks, without libFuzzer).
+// Runs every seed of the fuzz corpus through the parser (the fuzzer's checks, without libFuzzer),
+// drawing what it accepts when the launcher is built.
 // A seed named valid_* must load, round-trip and run; one named bad_* must be rejected.
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "ModuleCheck.h"
+#if VOLUME8_FUZZ_DRAWS
+#include "LauncherFrames.h"
+#endif
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -35,7 +39,11 @@ int main(int argc, char** argv) {
         std::string error;
         std::string fault = fuzztest::checkModuleText(text.str(), valid, error);
         if (fault.empty() && valid) {
+#if VOLUME8_FUZZ_DRAWS
+            fault = fuzztest::exerciseModuleText(text.str(), fuzztest::launcherFrames());
+#else
             fault = fuzztest::exerciseModuleText(text.str());
+#endif
         }
         const std::string name = file.filename().string();
         if (fault.empty() && name.starts_with("valid_") && !valid) {

@@ -89,6 +89,23 @@ TEST(PlayerCommandLine, AMalformedShellModuleFailsTheStartNamingTheFileAndTheFau
     std::filesystem::remove_all(tree);
 }
 
+// A shell whose root names no class would start nothing.
+TEST(PlayerCommandLine, AShellModuleNamingNoClassFailsTheStartWithOneLine) {
+    const std::filesystem::path tree = std::filesystem::temp_directory_path() /
+                                       ("volume8-play-classless-" + std::to_string(getpid()));
+    std::filesystem::create_directories(tree);
+    std::ofstream(tree / "index.json")
+        << R"({"format": "volume8-module", "version": 1, "root": "R", "symbols": {"R": {}}})";
+    std::istringstream in("tick\nclick shell/btn0\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--assets", tree.string()}, in, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "volume8-play: the shell module " + (tree / "index.json").string() +
+                             " names no class for its root\n");
+    std::filesystem::remove_all(tree);
+}
+
 TEST(PlayerCommandLine, HelpPrintsTheUsage) {
     std::istringstream in;
     std::ostringstream out;

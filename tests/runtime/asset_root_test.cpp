@@ -110,7 +110,30 @@ TEST(AssetRoot, SoundsThroughSymlinksOutOfTheTreeAreSilent) {
     EXPECT_TRUE(w.sound.played().empty());
     EXPECT_EQ(w.host.traces, (std::vector<std::string>{refused("Volume8/lession3/title.mp3"),
                                                        refused("Volume8/Sounds/title.mp3")}));
+    // A damaged tree: reported once each, where whoever installed it sees it.
+    EXPECT_FALSE(w.runtime.loadSound("Volume8/Sounds/title.mp3")->play()->playing());
+    EXPECT_EQ(w.host.reports, (std::vector<std::string>{refused("Volume8/lession3/title.mp3"),
+                                                        refused("Volume8/Sounds/title.mp3")}));
     EXPECT_TRUE(w.runtime.loadSound("Volume8/Sounds/alias.mp3")->play()->playing());
+}
+
+TEST(AssetRoot, AnOversizedSoundIsRefusedByItsSizeWithoutReadingIt) {
+    TempTree tree;
+    const fs::path huge = tree.root / "Volume8/Sounds/huge.mp3";
+    fs::copy_file(kAssets / "Volume8/Sounds/beep.mp3", huge);
+    fs::resize_file(huge, std::uintmax_t{4} << 30);  // sparse: costs no disk
+    World w(tree.root);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(w.runtime.loadSound("Volume8/Sounds/huge.mp3")->play()->playing());
+    }
+    EXPECT_TRUE(w.sound.played().empty());  // never handed to the sound output
+    EXPECT_EQ(w.host.reports, std::vector<std::string>{"cannot play sound Volume8/Sounds/huge.mp3: "
+                                                       "file larger than 8 MiB"});
+
+    // At the limit, it is played.
+    fs::resize_file(huge, std::uintmax_t{8} << 20);
+    EXPECT_TRUE(w.runtime.loadSound("Volume8/Sounds/huge.mp3")->play()->playing());
+    EXPECT_EQ(w.sound.played().size(), 1u);
 }
 
 long maxResidentKiB() {

@@ -120,7 +120,7 @@ TEST(ModuleFormat, RejectsMalformedInputNamingWhere) {
                 "B": {"children": [{"symbol": "A"}]})"),
          "/symbols/B/children/0/symbol: symbol \"A\" would contain itself"},
         {"instance explosion", explosive(),
-         "/symbols/Main: one instance would make more than 1000000 clips"},
+         "/symbols/Main: one instance would make more than 10000 clips"},
         {"span past the end", doc(main10 + R"("children": [{"text": {}, "frames": [3, 12]}]})"),
          "/symbols/Main/children/0/frames: frames 3..12 are not within 1..10"},
         {"span before frame 1", doc(main10 + R"("shapes": [{"frames": 0, "items": []}]})"),
@@ -243,6 +243,107 @@ std::string tiled(int copies, int shapes, const std::string& item) {
                items + "]}]}");
 }
 
+// "Main" placing `count` times the given placement (one JSON object).
+std::string placing(int count, const std::string& placement) {
+    std::string children;
+    for (int i = 0; i < count; ++i) {
+        children += (i ? ", " : "") + placement;
+    }
+    return doc(R"("Main": {"children": [)" + children + "]}");
+}
+
+// A symbol of `frames` frames drawing `shapes` rectangles on each, a layer per frame.
+std::string animation(int frames, int shapes) {
+    std::string items;
+    for (int i = 0; i < shapes; ++i) {
+        items += (i ? ", " : "") + std::string(R"({"rect": [0, 0, 1, 1]})");
+    }
+    std::string layers;
+    for (int f = 1; f <= frames; ++f) {
+        layers += (f > 1 ? ", " : "") + std::string(R"({"frames": )") + std::to_string(f) +
+                  R"(, "items": [)" + items + "]}";
+    }
+    return doc(R"("Main": {"frameCount": )" + std::to_string(frames) + R"(, "shapes": [)" + layers +
+               "]}");
+}
+
+// "Main" of two frames placing `perFrame` texts on each.
+std::string twoFramesOf(int perFrame) {
+    std::string children;
+    for (int i = 0; i < 2 * perFrame; ++i) {
+        children +=
+            (i ? ", " : "") + std::string(R"({"text": {}, "frames": )") + (i % 2 ? "1" : "2") + "}";
+    }
+    return doc(R"("Main": {"frameCount": 2, "children": [)" + children + "]}");
+}
+
+// Four levels of 30 placements over 30 texts: 837,931 clips from a file of 3 kB.
+std::string fourLevelsOf30() {
+    auto thirty = [](const std::string& placement) {
+        std::string out;
+        for (int i = 0; i < 30; ++i) {
+            out += (i ? ", " : "") + placement;
+        }
+        return out;
+    };
+    return doc(R"("Main": {"children": [)" + thirty(R"({"symbol": "A"})") + "]}, " +
+               R"("A": {"children": [)" + thirty(R"({"symbol": "B"})") + "]}, " +
+               R"("B": {"children": [)" + thirty(R"({"symbol": "C"})") + "]}, " +
+               R"("C": {"children": [)" + thirty(R"({"text": {}})") + "]}");
+}
+
+TEST(ModuleFormat, PrintableTextEscapesMalformedUtf8AndControlCharacters) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain ~ text", "plain ~ text"},
+        {"\u4e8c \u65e5 \U0001F600", "\u4e8c \u65e5 \U0001F600"},  // well formed: kept
+        {"a\nb\tc\x7f", "a\\x0ab\\x09c\\x7f"},
+        {"lone \x80 continuation", "lone \\x80 continuation"},
+        {"cut \xe4\xba", "cut \\xe4\\xba"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"past U+10FFFF \xf4\x90\x80\x80 \xf5", "past U+10FFFF \\xf4\\x90\\x80\\x80 \\xf5"},
+        {std::string("nul \0 byte", 10), "nul \\x00 byte"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::printable(c.text), c.shown);
+    }
+}
+
+// An error line echoes the file's names and text: whatever cannot be printed is escaped.
+TEST(ModuleFormat, ErrorsEscapeWhatTheFileCannotPrint) {
+    const auto bytes = parseModule(doc("\"Ma\xff\xfe\": {}")).error;
+    EXPECT_NE(bytes.find("\\xff"), std::string::npos) << bytes;
+    EXPECT_EQ(rt::printable(bytes), bytes);
+    // A line break in a name would split the line.
+    EXPECT_EQ(parseModule(doc(R"("Main": {"children": [{"symbol": "Ty\nle"}]})")).error,
+              "/symbols/Main/children/0/symbol: unknown symbol \"Ty\\x0ale\"");
+}
+
+TEST(ModuleFormat, LimitsTheClipsOfOneInstanceOnAFrame) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string error;  // "": accepted
+    } cases[] = {
+        {"clips at the limit", placing(9999, R"({"text": {}})"), ""},
+        {"clips over the limit", placing(10000, R"({"text": {}})"),
+         "/symbols/Main: one instance would make more than 10000 clips"},
+        {"a small file of nested placements", fourLevelsOf30(),
+         "/symbols/A: one instance would make more than 10000 clips"},
+        // Children that come and go: only those of one frame are there at once.
+        {"clips of two frames", twoFramesOf(6000), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = parseModule(c.text);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.module == nullptr, !c.error.empty());
+    }
+}
+
 TEST(ModuleFormat, LimitsWhatOneInstanceDraws) {
     const std::string rect = R"({"rect": [0, 0, 1, 1]})";
     std::string polygon = R"({"polygon": [)";  // 1000 points
@@ -272,6 +373,10 @@ TEST(ModuleFormat, LimitsWhatOneInstanceDraws) {
         {"path points at the limit", tiled(500, 1, path), ""},
         {"path points over the limit", tiled(501, 1, path),
          "/symbols/Main: one instance would draw more than 500000 path points"},
+        // What one frame draws counts, not the drawing of every frame.
+        {"an animation of 100 frames of 600 shapes", animation(100, 600), ""},
+        {"one frame over the limit", animation(2, 50001),
+         "/symbols/Main: one instance would draw more than 50000 shapes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -58,7 +58,12 @@ TEST(Sound, MissingOrRefusedFilesAreSilent) {
     };
     const Case cases[] = {
         {"missing", "Volume8/Sounds/none.mp3", {"cannot open sound Volume8/Sounds/none.mp3"}, 0},
-        {"outside the root", "../x.mp3", {}, 2},
+        // A damaged tree: reported once, where whoever installed it sees it.
+        {"outside the root", "../x.mp3", {"refused path ../x.mp3: outside the asset root"}, 2},
+        {"absolute",
+         kAssets.string() + "/Volume8/Sounds/beep.mp3",
+         {"refused path " + kAssets.string() + "/Volume8/Sounds/beep.mp3: outside the asset root"},
+         2},
     };
     for (const Case& c : cases) {
         World w(kAssets);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -51,6 +52,20 @@ TEST(DamagedTree, EachFaultOfAMenuOrScreenIsReportedOnceWithoutTheTrace) {
              fx.write(kLesson + "caidan.json", menu);
          },
          "caidan: missing clip btnBack"},
+        {"menu sound linked from outside the tree",
+         [](const Fixture& fx) {
+             fx.remove(kLesson + "Sounds/Caidan_Intro.mp3");
+             std::filesystem::create_symlink("/etc/passwd",
+                                             fx.root() / (kLesson + "Sounds/Caidan_Intro.mp3"));
+         },
+         "refused path " + kLesson + "Sounds/Caidan_Intro.mp3: outside the asset root"},
+        {"oversized menu sound",
+         [](const Fixture& fx) {
+             // Sparse: costs no disk.
+             std::filesystem::resize_file(fx.root() / (kLesson + "Sounds/Caidan_Intro.mp3"),
+                                          std::uintmax_t{4} << 30);
+         },
+         "cannot play sound " + kLesson + "Sounds/Caidan_Intro.mp3: file larger than 8 MiB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

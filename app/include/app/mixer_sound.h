@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "runtime/sound.h"
@@ -24,6 +25,11 @@ namespace app {
 // event; the main loop hands that event to takeFinished() and the channel it names to the
 // runtime. Without an audio device it opens SDL's dummy driver (silent, but sounds still end
 // on time); if even that fails, every sound is silent and never ends.
+//
+// A sound that is not decoded yet is decoded on a thread of its own, so that the window keeps
+// answering meanwhile: play() returns its channel at once, and the sound starts when the event
+// that says it is decoded reaches takeFinished(). A file that is not a sound at all is known at
+// once; one that fails later in its decoding is reported and stays silent.
 class MixerSoundBackend : public rt::SoundBackend {
   public:
     using Report = std::function<void(const std::string&)>;
@@ -49,19 +55,34 @@ class MixerSoundBackend : public rt::SoundBackend {
     // The SDL event type that carries a finished channel.
     std::uint32_t eventType() const { return eventType_; }
     // For an event of eventType(): the channel that played to its end, once; 0 for a stale
-    // event (the channel was stopped meanwhile).
+    // event (the channel was stopped meanwhile), and for the event that starts the sounds whose
+    // decoding ended.
     rt::ChannelId takeFinished(const SDL_Event& event);
     // Channels playing or finished but not yet taken.
     int busyChannels() const;
 
   private:
     static void SDLCALL channelFinished(int channel);
-    std::shared_ptr<Mix_Chunk> chunkFor(const std::filesystem::path& file);
+    std::shared_ptr<Mix_Chunk> cachedChunk(const std::filesystem::path& file);
+    void decode(const std::filesystem::path& file);
+    void startDecoded();
+    void keepRecentWithinBounds();
+    bool startChannel(int channel, const std::shared_ptr<Mix_Chunk>& chunk,
+                      const std::filesystem::path& file);
     void reportOnce(const std::string& key, const std::string& line);
 
     struct Slot {
         rt::ChannelId id = 0;
         std::shared_ptr<Mix_Chunk> chunk;
+        std::filesystem::path waitingFor;  // decoding; empty once it plays
+    };
+    // One file being decoded off the main thread.
+    struct Decoding {
+        std::filesystem::path file;
+        std::atomic<bool> done{false};
+        Mix_Chunk* chunk = nullptr;  // the result, written before `done`
+        std::string error;
+        std::jthread thread;  // last: joined (asked to stop first) before the rest goes
     };
 
     Report report_;
@@ -74,8 +95,10 @@ class MixerSoundBackend : public rt::SoundBackend {
     // What each mixer channel plays, for the audio thread's callback: it takes the id out (so
     // it is posted at most once); stop() takes it out first (so a halt posts nothing).
     std::array<std::atomic<rt::ChannelId>, kChannels> current_{};
-    // Recently played sounds stay decoded: the click sound is played again and again.
+    // Recently played sounds stay decoded, within a count and a size: the click sound is played
+    // again and again.
     std::list<std::pair<std::filesystem::path, std::shared_ptr<Mix_Chunk>>> recent_;
+    std::list<Decoding> decoding_;
     std::set<std::string> reported_;
 };
 

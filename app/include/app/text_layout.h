@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 #include <pango/pango.h>
+#include <cstdint>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,24 +40,40 @@ struct TextLayout {
 // Lays out text fields with Pango: lines split at line breaks, no wrapping, a 2-pixel gutter
 // inside the box, aligned left, centred or right, top first; Latin labels in DejaVu Sans, Han
 // characters from WenQuanYi, anything else from whatever sans-serif font covers it. Layouts are
-// cached by their inputs, since the same labels are drawn every frame.
+// cached by their inputs, since the same labels are drawn every frame. A frame may hold on to
+// every layout it is given until it ends (endFrame()): only then does the cache make room, by
+// dropping the layouts drawn least recently, never one of the frame just drawn.
 class TextLayoutCache {
   public:
     using Report = std::function<void(const std::string&)>;
+    // About 1.3 kB a label: far more than one screen draws, a few screens' worth.
+    static constexpr std::size_t kCapacity = 1024;
 
     explicit TextLayoutCache(Report report = {});
+    // Valid until the end of the frame, or longer.
     const TextLayout& layout(const rt::TextField& field);
     // Where missing glyphs are reported from now on.
     void setReport(Report report) { report_ = std::move(report); }
+    // After a frame is drawn: over kCapacity layouts, the cache drops those drawn least
+    // recently, down to three quarters of it (so that texts that change on every frame do not
+    // make it sort every frame); a frame of more texts than that keeps them all.
+    void endFrame();
+    std::size_t size() const { return cache_.size(); }
 
   private:
+    struct Entry {
+        TextLayout layout;
+        std::uint64_t lastFrame = 0;  // the frame that last drew it
+    };
+
     TextLayout build(const rt::TextField& field);
     void reportMissingGlyphs(PangoLayout* layout);
 
     Report report_;
     GObjectPtr<PangoFontMap> fontMap_;
     GObjectPtr<PangoContext> context_;
-    std::unordered_map<std::string, TextLayout> cache_;
+    std::unordered_map<std::string, Entry> cache_;
+    std::uint64_t frame_ = 0;
     std::set<gunichar> reportedMissing_;
 };
 

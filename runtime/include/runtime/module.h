@@ -104,6 +104,10 @@ struct ModuleFile {
 };
 ModuleFile readModuleFile(const std::filesystem::path& file);
 
+// Text from a file as it may stand in a message line: bytes that are not well-formed UTF-8, and
+// control characters (a line break would split the line), are written as \xNN.
+std::string printable(std::string_view text);
+
 // Writes a module back to its file form; parseModule(writeModule(m)) equals m.
 std::string writeModule(const ModuleData& module);
 

@@ -10,6 +10,11 @@
 namespace rt {
 
 class Runtime;
+
+// The largest sound file played: a larger one is refused by its size, before it is read (a
+// decoded sound takes about ten times its file's size).
+inline constexpr std::uintmax_t kMaxSoundFileBytes = std::uintmax_t{8} << 20;
+
 using ChannelId = std::uint64_t;  // 0: nothing is playing
 
 // Where sound comes out: SDL2_mixer in the app, a recording fake in tests, or nothing.
