@@ -276,6 +276,9 @@ bool MixerSoundBackend::startChannel(int channel, const std::shared_ptr<Mix_Chun
                    "sound: cannot play " + file.string() + ": " + Mix_GetError());
         return false;
     }
+    if (paused_) {
+        Mix_Pause(channel);
+    }
     return true;
 }
 
@@ -334,12 +337,14 @@ void MixerSoundBackend::stop(rt::ChannelId id) {
 
 void MixerSoundBackend::pause() {
     if (open_) {
+        paused_ = true;
         Mix_Pause(-1);
     }
 }
 
 void MixerSoundBackend::resume() {
     if (open_) {
+        paused_ = false;
         Mix_Resume(-1);
     }
 }

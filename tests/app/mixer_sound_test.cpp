@@ -115,6 +115,14 @@ TEST_F(Sound, APausedSoundHoldsUntilItIsResumed) {
     EXPECT_EQ(backend.busyChannels(), 1);
     backend.resume();
     EXPECT_EQ(pump(3000, 1), std::vector<rt::ChannelId>{id});
+
+    // Paused, a sound asked for (here already decoded, so it starts at once) waits too.
+    backend.pause();
+    const rt::ChannelId again = backend.play(dir_ / "snd/half.wav");
+    ASSERT_NE(again, 0u);
+    EXPECT_TRUE(pump(1200).empty());
+    backend.resume();
+    EXPECT_EQ(pump(3000, 1), std::vector<rt::ChannelId>{again});
 }
 
 TEST_F(Sound, AStoppedSoundNeverCompletes) {

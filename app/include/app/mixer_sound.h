@@ -48,7 +48,8 @@ class MixerSoundBackend : public rt::SoundBackend {
     rt::ChannelId play(const std::filesystem::path& file) override;
     void stop(rt::ChannelId channel) override;
 
-    // Every sound holds where it is (the window is minimised) until resume() goes on from there.
+    // Every sound holds where it is (the window is minimised) until resume() goes on from there;
+    // one started meanwhile, or whose decoding ends meanwhile, waits at its start.
     void pause();
     void resume();
 
@@ -87,6 +88,7 @@ class MixerSoundBackend : public rt::SoundBackend {
 
     Report report_;
     bool open_ = false;
+    bool paused_ = false;
     bool mp3_ = false;
     std::string driver_;
     std::uint32_t eventType_ = 0;
