@@ -448,7 +448,9 @@ int Application::run() {
     }
 
     auto reporter = [this](const std::string& line) { report(line); };
-    sound_ = std::make_unique<MixerSoundBackend>(reporter);
+    // The mixer library and the many it brings load after the first frame (below); a sound the
+    // shell asks for meanwhile starts then.
+    sound_ = std::make_unique<MixerSoundBackend>(reporter, MixerSoundBackend::Opening::later);
     runtime_ = std::make_unique<rt::Runtime>(options_.assets, *this, *sound_);
     runtime_->setTracing(options_.trace);
     volume8::registerClasses(runtime_->classes());
@@ -473,6 +475,9 @@ int Application::run() {
             }
             if (!quit_) {
                 showWhatTheWindowNeeds();
+            }
+            if (drawn_) {
+                sound_->open();
             }
         }
         if (!quit_ && !activity_.resting() && clock.takeTick(nowMs())) {

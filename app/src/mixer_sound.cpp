@@ -89,22 +89,52 @@ SDL_RWops* openStoppable(const std::filesystem::path& file, std::stop_token stop
 std::atomic<MixerSoundBackend*> openBackend{nullptr};
 }  // namespace
 
-MixerSoundBackend::MixerSoundBackend(Report report) : report_(std::move(report)) {
+MixerSoundBackend::MixerSoundBackend(Report report, Opening opening) : report_(std::move(report)) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     eventType_ = SDL_RegisterEvents(1);
+    if (opening == Opening::now) {
+        open();
+    }
+}
 
-    const int codecs = Mix_Init(MIX_INIT_MP3);
+void MixerSoundBackend::open() {
+    if (tried_) {
+        return;
+    }
+    tried_ = true;
+    std::string missing;
+    mix_ = MixerLibrary::load(missing);
+    if (!mix_) {
+        reportOnce("library", "sound: cannot load SDL_mixer (" + missing + "); sounds are silent");
+    } else {
+        openAudio();
+    }
+    for (int c = 0; c < kChannels; ++c) {
+        Slot& slot = slots_[static_cast<std::size_t>(c)];
+        if (slot.id == 0) {
+            continue;
+        }
+        if (!open_) {
+            slot = {};  // silent: it never completes
+        } else if (!isDecoding(slot.waitingFor)) {
+            decode(slot.waitingFor);
+        }
+    }
+}
+
+void MixerSoundBackend::openAudio() {
+    const int codecs = mix_->init(MIX_INIT_MP3);
     mp3_ = (codecs & MIX_INIT_MP3) != 0;
     if (!mp3_) {
         reportOnce("mp3", std::string("sound: SDL_mixer cannot decode MP3 (") + Mix_GetError() +
                               "); sounds will be silent");
     }
 
-    auto openAudio = [this]() {
+    auto openDevice = [this]() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (mix_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -112,7 +142,7 @@ MixerSoundBackend::MixerSoundBackend(Report report) : report_(std::move(report))
         driver_ = name != nullptr ? name : "";
         return true;
     };
-    if (openAudio()) {
+    if (openDevice()) {
         open_ = true;
         if (driver_ == "dummy") {
             reportOnce("dummy", "sound: SDL's dummy audio driver is in use; sounds are silent");
@@ -120,7 +150,7 @@ MixerSoundBackend::MixerSoundBackend(Report report) : report_(std::move(report))
     } else {
         const std::string why = SDL_GetError();
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        open_ = openAudio();
+        open_ = openDevice();
         reportOnce("device", open_ ? "sound: no audio device (" + why +
                                          "); playing silently on SDL's dummy audio driver"
                                    : "sound: no audio output (" + why + "); sounds are silent");
@@ -128,13 +158,13 @@ MixerSoundBackend::MixerSoundBackend(Report report) : report_(std::move(report))
     if (!open_) {
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
     MixerSoundBackend* expected = nullptr;
     if (openBackend.compare_exchange_strong(expected, this)) {
-        Mix_ChannelFinished(&MixerSoundBackend::channelFinished);
+        mix_->channelFinished(&MixerSoundBackend::channelFinished);
     } else {
         reportOnce("twice", "sound: a second sound output cannot be opened; sounds are silent");
-        Mix_CloseAudio();
+        mix_->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
     }
@@ -143,9 +173,9 @@ MixerSoundBackend::MixerSoundBackend(Report report) : report_(std::move(report))
 MixerSoundBackend::~MixerSoundBackend() {
     if (open_) {
         // Uninstalling takes the mixer's lock, so no callback runs once it returns.
-        Mix_ChannelFinished(nullptr);
+        mix_->channelFinished(nullptr);
         openBackend.store(nullptr);
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
         for (Slot& slot : slots_) {
             slot = {};
         }
@@ -154,14 +184,16 @@ MixerSoundBackend::~MixerSoundBackend() {
             d.thread.request_stop();  // its reads end at once
             d.thread.join();
             if (d.chunk != nullptr) {
-                Mix_FreeChunk(d.chunk);
+                mix_->freeChunk(d.chunk);
             }
         }
         decoding_.clear();
-        Mix_CloseAudio();
+        mix_->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Mix_Quit();
+    if (mix_) {
+        mix_->quit();
+    }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -187,6 +219,11 @@ void MixerSoundBackend::reportOnce(const std::string& key, const std::string& li
     }
 }
 
+bool MixerSoundBackend::isDecoding(const std::filesystem::path& file) const {
+    return std::any_of(decoding_.begin(), decoding_.end(),
+                       [&file](const Decoding& d) { return d.file == file; });
+}
+
 std::shared_ptr<Mix_Chunk> MixerSoundBackend::cachedChunk(const std::filesystem::path& file) {
     for (auto it = recent_.begin(); it != recent_.end(); ++it) {
         if (it->first == file) {
@@ -200,9 +237,9 @@ std::shared_ptr<Mix_Chunk> MixerSoundBackend::cachedChunk(const std::filesystem:
 void MixerSoundBackend::decode(const std::filesystem::path& file) {
     Decoding& d = decoding_.emplace_back();
     d.file = file;
-    d.thread = std::jthread([&d, type = eventType_](std::stop_token stop) {
+    d.thread = std::jthread([&d, type = eventType_, load = mix_->loadWav](std::stop_token stop) {
         SDL_RWops* in = openStoppable(d.file, stop);
-        d.chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
+        d.chunk = in != nullptr ? load(in, 1) : nullptr;
         if (d.chunk == nullptr) {
             d.error = Mix_GetError();  // this thread's own error
         }
@@ -223,7 +260,7 @@ void MixerSoundBackend::startDecoded() {
         it->thread.join();
         std::shared_ptr<Mix_Chunk> chunk;
         if (it->chunk != nullptr) {
-            chunk.reset(it->chunk, [](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            chunk.reset(it->chunk, mix_->freeChunk);
             recent_.emplace_front(it->file, chunk);
             keepRecentWithinBounds();
         } else {
@@ -269,7 +306,7 @@ bool MixerSoundBackend::startChannel(int channel, const std::shared_ptr<Mix_Chun
                                      const std::filesystem::path& file) {
     const auto index = static_cast<std::size_t>(channel);
     current_[index].store(slots_[index].id);
-    if (Mix_PlayChannel(channel, chunk.get(), 0) < 0) {
+    if (mix_->playChannelTimed(channel, chunk.get(), 0, -1) < 0) {
         current_[index].store(0);
         slots_[index] = {};
         reportOnce("play:" + file.string(),
@@ -277,18 +314,18 @@ bool MixerSoundBackend::startChannel(int channel, const std::shared_ptr<Mix_Chun
         return false;
     }
     if (paused_) {
-        Mix_Pause(channel);
+        mix_->pause(channel);
     }
     return true;
 }
 
 rt::ChannelId MixerSoundBackend::play(const std::filesystem::path& file) {
-    if (!open_) {
+    if (tried_ && !open_) {
         return 0;
     }
     int channel = -1;
     for (int c = 0; c < kChannels; ++c) {
-        if (slots_[static_cast<std::size_t>(c)].id == 0 && Mix_Playing(c) == 0) {
+        if (slots_[static_cast<std::size_t>(c)].id == 0 && (!open_ || mix_->playing(c) == 0)) {
             channel = c;
             break;
         }
@@ -299,14 +336,15 @@ rt::ChannelId MixerSoundBackend::play(const std::filesystem::path& file) {
         return 0;
     }
     std::shared_ptr<Mix_Chunk> chunk = cachedChunk(file);
-    if (!chunk && std::none_of(decoding_.begin(), decoding_.end(),
-                               [&file](const Decoding& d) { return d.file == file; })) {
+    if (!chunk && !isDecoding(file)) {
         std::string why;
         if (!startsLikeSound(file, why)) {
             reportOnce("load:" + file.string(), "sound: cannot play " + file.string() + ": " + why);
             return 0;
         }
-        decode(file);
+        if (open_) {
+            decode(file);  // else once the audio opens
+        }
     }
     const auto index = static_cast<std::size_t>(channel);
     const rt::ChannelId id = nextId_++;
@@ -329,23 +367,25 @@ void MixerSoundBackend::stop(rt::ChannelId id) {
         // Taken out before the halt, so neither the halt's callback nor a natural end racing
         // with it can post a completion.
         current_[index].store(0);
-        Mix_HaltChannel(c);
+        if (open_) {
+            mix_->haltChannel(c);
+        }
         slots_[index] = {};
         return;
     }
 }
 
 void MixerSoundBackend::pause() {
+    paused_ = true;
     if (open_) {
-        paused_ = true;
-        Mix_Pause(-1);
+        mix_->pause(-1);
     }
 }
 
 void MixerSoundBackend::resume() {
+    paused_ = false;
     if (open_) {
-        paused_ = false;
-        Mix_Resume(-1);
+        mix_->resume(-1);
     }
 }
 

@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/mixer_library.h"
 #include "app/mixer_sound.h"
 #include "runtime/runtime.h"
 #include "support/StageScene.h"
@@ -58,6 +61,7 @@ class Sound : public ::testing::Test {
         std::ofstream(dir_ / "snd/bad.mp3") << "not a sound at all";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
+    void SetUp() override { backend.open(); }
 
     // Runs the event loop's sound part for `ms`: every finished channel the backend hands out.
     std::vector<rt::ChannelId> pump(double ms, std::size_t stopAfter = SIZE_MAX) {
@@ -80,7 +84,8 @@ class Sound : public ::testing::Test {
 
     static fs::path dir_;
     std::vector<std::string> reports;
-    app::MixerSoundBackend backend{[this](const std::string& l) { reports.push_back(l); }};
+    app::MixerSoundBackend backend{[this](const std::string& l) { reports.push_back(l); },
+                                   app::MixerSoundBackend::Opening::later};
     SDL_Event lastEvent{};
     std::unique_ptr<rt::Runtime> runtime;
 };
@@ -203,6 +208,63 @@ TEST_F(Sound, RunningOutOfChannelsIsReportedOnceAndRecovers) {
     for (rt::ChannelId id : ids) {
         backend.stop(id);
     }
+}
+
+// As the launcher does until its first frame is shown: sounds asked for before the audio opens.
+class SoundOpenedLater : public Sound {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_F(SoundOpenedLater, ASoundAskedForBeforeTheAudioOpensStartsOnceItOpens) {
+    const rt::ChannelId first = backend.play(dir_ / "snd/short.wav");
+    const rt::ChannelId stopped = backend.play(dir_ / "snd/long.wav");
+    const rt::ChannelId again = backend.play(dir_ / "snd/short.wav");
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(again, 0u);
+    EXPECT_NE(first, again);
+    EXPECT_EQ(backend.play(dir_ / "snd/bad.mp3"), 0u);  // known at once, as when open
+    backend.stop(stopped);
+    EXPECT_FALSE(backend.available());
+    EXPECT_EQ(backend.busyChannels(), 2);
+    EXPECT_TRUE(pump(200).empty());  // nothing plays before the audio opens
+
+    backend.open();
+    EXPECT_TRUE(backend.available());
+    std::vector<rt::ChannelId> finished = pump(3000, 2);
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ(finished, (std::vector<rt::ChannelId>{first, again}));
+    EXPECT_TRUE(pump(300).empty());  // not the stopped one
+    EXPECT_EQ(backend.busyChannels(), 0);
+}
+
+TEST_F(SoundOpenedLater, ASoundAskedForWhilePausedBeforeTheAudioOpensWaitsForTheResume) {
+    SDL_Delay(5);  // see APausedSoundHoldsUntilItIsResumed
+    backend.pause();
+    const rt::ChannelId id = backend.play(dir_ / "snd/short.wav");
+    ASSERT_NE(id, 0u);
+    backend.open();
+    EXPECT_TRUE(pump(600).empty());
+    EXPECT_EQ(backend.busyChannels(), 1);
+    backend.resume();
+    EXPECT_EQ(pump(3000, 1), std::vector<rt::ChannelId>{id});
+}
+
+TEST(MixerLibrary, AMissingLibraryOrFunctionIsSaid) {
+    struct Case {
+        const char* soname;
+        const char* said;
+    };
+    for (const Case& c : {Case{"libvolume8-no-such-mixer.so.0", "libvolume8-no-such-mixer"},
+                          Case{"libSDL2-2.0.so.0", "Mix_Init"}}) {
+        std::string error;
+        EXPECT_FALSE(app::MixerLibrary::load(error, c.soname).has_value()) << c.soname;
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    }
+    std::string error;
+    const std::optional<app::MixerLibrary> mix = app::MixerLibrary::load(error);
+    ASSERT_TRUE(mix.has_value()) << error;
+    EXPECT_NE(mix->playChannelTimed, nullptr);
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "app/mixer_library.h"
 #include "runtime/sound.h"
-
-struct Mix_Chunk;
 
 namespace app {
 
@@ -30,15 +30,25 @@ namespace app {
 // answering meanwhile: play() returns its channel at once, and the sound starts when the event
 // that says it is decoded reaches takeFinished(). A file that is not a sound at all is known at
 // once; one that fails later in its decoding is reported and stays silent.
+//
+// Made with Opening::later, it loads the mixer library and opens the audio only at open(): a
+// sound asked for before waits like one being decoded (its channel is given at once, stop()
+// and pause() act on it) and starts once the audio is open. Without the library, or without
+// audio, such sounds stay silent and never end.
 class MixerSoundBackend : public rt::SoundBackend {
   public:
     using Report = std::function<void(const std::string&)>;
     static constexpr int kChannels = 32;
 
-    explicit MixerSoundBackend(Report report = {});
+    enum class Opening { now, later };
+
+    explicit MixerSoundBackend(Report report = {}, Opening opening = Opening::now);
     ~MixerSoundBackend() override;
     MixerSoundBackend(const MixerSoundBackend&) = delete;
     MixerSoundBackend& operator=(const MixerSoundBackend&) = delete;
+
+    // Loads the mixer library and opens the audio, once; afterwards it does nothing.
+    void open();
 
     bool available() const { return open_; }
     bool decodesMp3() const { return mp3_; }
@@ -64,6 +74,8 @@ class MixerSoundBackend : public rt::SoundBackend {
 
   private:
     static void SDLCALL channelFinished(int channel);
+    void openAudio();
+    bool isDecoding(const std::filesystem::path& file) const;
     std::shared_ptr<Mix_Chunk> cachedChunk(const std::filesystem::path& file);
     void decode(const std::filesystem::path& file);
     void startDecoded();
@@ -87,6 +99,8 @@ class MixerSoundBackend : public rt::SoundBackend {
     };
 
     Report report_;
+    std::optional<MixerLibrary> mix_;
+    bool tried_ = false;  // open() has run
     bool open_ = false;
     bool paused_ = false;
     bool mp3_ = false;
