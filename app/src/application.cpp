@@ -47,6 +47,14 @@ void spareNeedlessVideoSetUp() {
     setenv("XMODIFIERS", "@im=none", 1);
 }
 
+// Whether the shell's class is one the program has, asked before the runtime exists; the
+// registry asked is gone before the window opens.
+bool shellClassIsRegistered(volume8::ShellModule& shell) {
+    rt::ClassRegistry classes;
+    volume8::registerClasses(classes);
+    return volume8::checkShellClass(shell, &classes);
+}
+
 // The text fields of a module, so that their fonts are ready before the first frame.
 std::vector<rt::TextField> textFieldsOf(const rt::ModuleData& module) {
     std::vector<rt::TextField> fields;
@@ -433,9 +441,7 @@ int Application::run() {
     // Everything that can be checked without a window is checked first, so a broken tree
     // never shows a black window.
     volume8::ShellModule shell = volume8::readShellModule(options_.assets);
-    rt::ClassRegistry classes;
-    volume8::registerClasses(classes);
-    if (!volume8::checkShellClass(shell, &classes)) {
+    if (!shellClassIsRegistered(shell)) {
         return fail(shell.error);
     }
     stageInfo_ = shell.stage;
