@@ -350,6 +350,19 @@ void Application::showWindow() {
     SDL_ShowWindow(window_.get());
 }
 
+void Application::restOrWake(const SDL_WindowEvent& event) {
+    switch (activity_.onWindowEvent(static_cast<SDL_WindowEventID>(event.event))) {
+        case WindowActivity::Change::Pause:
+            sound_->pause();
+            return;
+        case WindowActivity::Change::Resume:
+            sound_->resume();
+            return;
+        case WindowActivity::Change::None:
+            return;
+    }
+}
+
 void Application::noteWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -402,16 +415,7 @@ void Application::handle(const SDL_Event& event) {
             }
             return;
         case SDL_WINDOWEVENT:
-            switch (activity_.onWindowEvent(static_cast<SDL_WindowEventID>(event.window.event))) {
-                case WindowActivity::Change::Pause:
-                    sound_->pause();
-                    break;
-                case WindowActivity::Change::Resume:
-                    sound_->resume();
-                    break;
-                case WindowActivity::Change::None:
-                    break;
-            }
+            restOrWake(event.window);
             noteWindowEvent(event.window);
             return;
         case SDL_MOUSEBUTTONDOWN:

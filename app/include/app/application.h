@@ -41,6 +41,8 @@ class Application : public rt::Host {
     bool openWindow(const rt::StageInfo& stage);
     void showWindow();
     void handle(const SDL_Event& event);
+    // Minimised, the program rests (sounds pause, no ticks); restored, it goes on.
+    void restOrWake(const SDL_WindowEvent& event);
     // Window events are noted; what they need is done once for all the events of a batch.
     void noteWindowEvent(const SDL_WindowEvent& event);
     void showWhatTheWindowNeeds();
