@@ -248,6 +248,8 @@ void MixerSoundBackend::decode(const std::filesystem::path& file) {
         event.type = type;
         event.user.code = kDecodedCode;
         SDL_PushEvent(&event);
+        // SDL keeps per-thread data (the error message) that only its own threads free on exit.
+        SDL_TLSCleanup();
     });
 }
 
