@@ -458,8 +458,9 @@ int Application::run() {
     }
 
     auto reporter = [this](const std::string& line) { report(line); };
-    // The mixer library and the many it brings load after the first frame (below); a sound the
-    // shell asks for meanwhile starts then.
+    // The mixer library and the many it brings load only once a sound is asked for, and not
+    // before the first frame (below): the shell's first screen plays none, so the start and a
+    // child choosing a lesson have no need of them.
     sound_ = std::make_unique<MixerSoundBackend>(reporter, MixerSoundBackend::Opening::later);
     runtime_ = std::make_unique<rt::Runtime>(options_.assets, *this, *sound_);
     runtime_->setTracing(options_.trace);
@@ -486,9 +487,6 @@ int Application::run() {
             if (!quit_) {
                 showWhatTheWindowNeeds();
             }
-            if (drawn_) {
-                sound_->open();
-            }
         }
         if (!quit_ && !activity_.resting() && clock.takeTick(nowMs())) {
             runtime_->tick();
@@ -498,6 +496,11 @@ int Application::run() {
             if (!quit_ && !SDL_HasEvent(SDL_QUIT) && drawn_) {
                 drawFrame(false);
             }
+        }
+        // After the frame that goes with the sound's cause, so that the picture is not kept
+        // waiting for the library.
+        if (drawn_ && sound_->waitsToOpen()) {
+            sound_->open();
         }
     }
     return 0;

@@ -210,14 +210,16 @@ TEST_F(Sound, RunningOutOfChannelsIsReportedOnceAndRecovers) {
     }
 }
 
-// As the launcher does until its first frame is shown: sounds asked for before the audio opens.
+// As the launcher does until a sound is asked for: sounds asked for before the audio opens.
 class SoundOpenedLater : public Sound {
   protected:
     void SetUp() override {}
 };
 
 TEST_F(SoundOpenedLater, ASoundAskedForBeforeTheAudioOpensStartsOnceItOpens) {
+    EXPECT_FALSE(backend.waitsToOpen());
     const rt::ChannelId first = backend.play(dir_ / "snd/short.wav");
+    EXPECT_TRUE(backend.waitsToOpen());
     const rt::ChannelId stopped = backend.play(dir_ / "snd/long.wav");
     const rt::ChannelId again = backend.play(dir_ / "snd/short.wav");
     ASSERT_NE(first, 0u);
@@ -231,6 +233,7 @@ TEST_F(SoundOpenedLater, ASoundAskedForBeforeTheAudioOpensStartsOnceItOpens) {
 
     backend.open();
     EXPECT_TRUE(backend.available());
+    EXPECT_FALSE(backend.waitsToOpen());
     std::vector<rt::ChannelId> finished = pump(3000, 2);
     std::sort(finished.begin(), finished.end());
     EXPECT_EQ(finished, (std::vector<rt::ChannelId>{first, again}));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher in a real window, under an Xvfb of its own: the window shows the same picture as
-# an offscreen render of the tree, a click gets its response, and closing the window ends the
-# program with status 0.
+# an offscreen render of the tree, a click gets its response (the sound library loads once a
+# sound is asked for, not before), and closing the window ends the program with status 0.
 # Usage: window_test.sh LAUNCHER XTOOL TREE OUT_DIR "CLIP CLIP..." EXPECTED_TRACE_LINE
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4 clicks=$5 expect=$6
@@ -16,6 +16,10 @@ start_traced_launcher "$out"
 "$xtool" compare "$out/window.png" "$out/offscreen.png" ||
   fail "the window does not show the stage (see $out/window.png and $out/offscreen.png)"
 
+# The sound library and the many it brings load only once a sound is asked for.
+mixer_loaded() { grep -q libSDL2_mixer "/proc/$app_pid/maps"; }
+! mixer_loaded || fail "the sound library was loaded before a sound was asked for"
+
 for name in $clicks; do
   pos=$("$xtool" locate "$tree" "$name") || fail "no clip $name to click"
   read -r x y <<<"$pos"
@@ -29,6 +33,13 @@ if [[ -n "$expect" ]]; then
     sleep 0.1
   done
   grep -qF -- "$expect" "$out/stderr.log" || fail "the click did not trace \"$expect\""
+  if [[ $expect == *.mp3 ]]; then
+    for _ in $(seq 50); do
+      mixer_loaded && break
+      sleep 0.1
+    done
+    mixer_loaded || fail "a sound was asked for and the sound library did not load"
+  fi
 else
   # Without the shell's classes nothing reacts to a click: the program must simply go on.
   kill -0 "$app_pid" 2>/dev/null || fail "the launcher ended after the click"

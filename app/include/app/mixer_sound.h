@@ -33,8 +33,8 @@ namespace app {
 //
 // Made with Opening::later, it loads the mixer library and opens the audio only at open(): a
 // sound asked for before waits like one being decoded (its channel is given at once, stop()
-// and pause() act on it) and starts once the audio is open. Without the library, or without
-// audio, such sounds stay silent and never end.
+// and pause() act on it) and starts once the audio is open; waitsToOpen() says that one waits.
+// Without the library, or without audio, such sounds stay silent and never end.
 class MixerSoundBackend : public rt::SoundBackend {
   public:
     using Report = std::function<void(const std::string&)>;
@@ -51,6 +51,8 @@ class MixerSoundBackend : public rt::SoundBackend {
     void open();
 
     bool available() const { return open_; }
+    // A sound has been asked for and waits for open().
+    bool waitsToOpen() const { return !tried_ && busyChannels() > 0; }
     bool decodesMp3() const { return mp3_; }
     // The SDL audio driver in use ("" when none).
     const std::string& driver() const { return driver_; }
