@@ -43,8 +43,10 @@ void spareNeedlessVideoSetUp() {
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir + "/bus").c_str(), 1);
     }
     // Nothing is typed into the launcher: no X input method server is asked for an input
-    // context (keys still come, and compose with the local method).
+    // context, and the local method reads no table of compose sequences (the locale's is
+    // thousands of lines, parsed at every start); the keys it takes, F11 and Ctrl+Q, still come.
     setenv("XMODIFIERS", "@im=none", 1);
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
 // Whether the shell's class is one the program has, asked before the runtime exists; the
@@ -470,8 +472,9 @@ int Application::run() {
                     " could not be started");
     }
 
-    renderer_ = std::make_unique<Renderer>(text.take(reporter));
+    // The window manager maps the window while the fonts may still be warming up.
     showWindow();
+    renderer_ = std::make_unique<Renderer>(text.take(reporter));
 
     FrameClock clock(stageInfo_.frameRate, nowMs());
     while (!quit_) {
