@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <pango/pango.h>
-#include <cstdint>
 
 #include <cstdint>
 #include <functional>
