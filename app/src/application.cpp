@@ -502,7 +502,7 @@ int Application::run() {
         }
         // After the frame that goes with the sound's cause, so that the picture is not kept
         // waiting for the library.
-        if (drawn_ && sound_->waitsToOpen()) {
+        if (!quit_ && drawn_ && sound_->waitsToOpen()) {
             sound_->open();
         }
     }
