@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "app/frame_clock.h"
+#include "app/memory_pages.h"
 #include "app/mixer_sound.h"
 #include "app/renderer.h"
 #include "app/text_layout.h"
-#include "app/window_background.h"
+#include "app/x11_window.h"
 #include "system/classes.h"
 #include "system/shell.h"
 
@@ -104,8 +105,10 @@ void Application::report(std::string_view line) {
 }
 
 void Application::requestFullScreen() {
-    // Asked while the window is still hidden, it maps straight in full screen.
-    if (!options_.windowed && window_) {
+    // Asked while the window is still hidden, it maps straight in full screen: under X11 with a
+    // window manager the window manager is asked directly, which spares the start SDL's polling
+    // for the change.
+    if (!options_.windowed && window_ && !mapInFullScreen(window_.get())) {
         if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             report(std::string("cannot switch to full screen: ") + SDL_GetError());
         }
@@ -113,6 +116,9 @@ void Application::requestFullScreen() {
 }
 
 void Application::toggleFullScreen() {
+    if (leaveUntoldFullScreen(window_.get())) {
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         report(std::string("cannot switch full screen: ") + SDL_GetError());
@@ -352,6 +358,19 @@ void Application::showWindow() {
     SDL_ShowWindow(window_.get());
 }
 
+void Application::prepareWindowSurface() {
+    if (sdlRenderer_) {
+        return;
+    }
+    // The events of the map give the window the size it is shown at (full screen's, say).
+    SDL_PumpEvents();
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        surface != nullptr && surface->pixels != nullptr && !SDL_MUSTLOCK(surface)) {
+        makePagesPresent(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                              static_cast<std::size_t>(surface->h));
+    }
+}
+
 void Application::restOrWake(const SDL_WindowEvent& event) {
     switch (activity_.onWindowEvent(static_cast<SDL_WindowEventID>(event.event))) {
         case WindowActivity::Change::Pause:
@@ -474,6 +493,7 @@ int Application::run() {
 
     // The window manager maps the window while the fonts may still be warming up.
     showWindow();
+    prepareWindowSurface();
     renderer_ = std::make_unique<Renderer>(text.take(reporter));
 
     FrameClock clock(stageInfo_.frameRate, nowMs());

@@ -2,7 +2,8 @@
 # The launcher in a real window under a window manager (openbox on an Xvfb of its own): keys
 # that a child presses at random change nothing, F11 switches to full screen and back,
 # minimised the program rests (its main thread wakes no more, it takes no CPU) and goes on when
-# restored, and Ctrl+Q quits with status 0.
+# restored, and Ctrl+Q quits with status 0. Started in full screen, the window shows its first
+# frame full screen, and F11 takes it to a window and back, and to a window again.
 # Usage: desktop_keys_test.sh LAUNCHER XTOOL TREE OUT_DIR
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4
@@ -91,4 +92,28 @@ kill -0 "$app_pid" 2>/dev/null && fail "Ctrl+Q did not quit"
 wait "$app_pid" || status=$?
 app_pid=
 [[ $status -eq 0 ]] || fail "after Ctrl+Q the launcher exited with status $status"
+# Started as a child's desktop starts it: full screen from the first frame, which the window
+# manager was asked for before the window was mapped; F11 leaves it, and the next two go in and
+# out again.
+"$launcher" --assets "$tree" 2>"$out/stderr.log" &
+app_pid=$!
+window=$("$xtool" find "$app_pid" 15000) || fail "started in full screen, no window showed a frame"
+[[ "$(size)" == 1920x1080 ]] || fail "started in full screen, the first frame showed in $(size)"
+"$xtool" shot "$window" "$out/full-screen.png" || fail "no screenshot in full screen"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+for expected in "$windowed_size" 1920x1080 "$windowed_size"; do
+  xdotool key F11
+  wait_for_size "$expected" || fail "F11 in a window started full screen gave $(size), not $expected"
+  sleep 0.2
+done
+xdotool key ctrl+q
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "Ctrl+Q did not quit the window started in full screen"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status -eq 0 ]] || fail "started in full screen, the launcher exited with status $status"
 echo "desktop keys and minimise test passed"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "app/frame_clock.h"
 #include "app/letterbox.h"
+#include "app/memory_pages.h"
 #include "app/options.h"
 
 namespace {
@@ -207,6 +209,33 @@ TEST(FrameClock, NonsensicalRatesFallBackToTwentyFour) {
     for (double fps : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_NEAR(app::FrameClock(fps, 0).periodMs(), 1000.0 / 24, 1e-9) << fps;
     }
+}
+
+// Fresh shared memory, as a window surface is: every page the range touches is present after
+// the call, unaligned ends included, and what the pages held is kept.
+TEST(MemoryPages, FreshPagesBecomePresentKeepingWhatTheyHold) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kPages = 32;
+    void* mapping =
+        mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    auto* bytes = static_cast<unsigned char*>(mapping);
+    const auto presentPages = [&] {
+        std::vector<unsigned char> present(kPages);
+        EXPECT_EQ(mincore(mapping, kPages * page, present.data()), 0);
+        return std::count_if(present.begin(), present.end(), [](unsigned char p) { return p & 1; });
+    };
+    bytes[3 * page + 5] = 0xA5;
+    bytes[17 * page] = 0x5A;
+    ASSERT_EQ(presentPages(), 2);
+
+    app::makePagesPresent(bytes + 100, kPages * page - 200);
+
+    EXPECT_EQ(presentPages(), static_cast<long>(kPages));
+    EXPECT_EQ(bytes[3 * page + 5], 0xA5);
+    EXPECT_EQ(bytes[17 * page], 0x5A);
+    EXPECT_EQ(std::count(bytes, bytes + kPages * page, 0), static_cast<long>(kPages * page - 2));
+    munmap(mapping, kPages * page);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ class Application : public rt::Host {
   private:
     bool openWindow(const rt::StageInfo& stage);
     void showWindow();
+    // While the fonts finish warming up: the window surface made at the size the window is shown
+    // at, its memory ready for the first frame.
+    void prepareWindowSurface();
     void handle(const SDL_Event& event);
     // Minimised, the program rests (sounds pause, no ticks); restored, it goes on.
     void restOrWake(const SDL_WindowEvent& event);
