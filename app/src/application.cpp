@@ -472,6 +472,7 @@ int Application::run() {
     stageInfo_ = shell.stage;
 
     spareNeedlessVideoSetUp();
+    ignoreWakeUpsOfAGoneWindow();
     // The fonts start up while SDL sets up the video, the sound and the shell.
     TextWarmUp text(textFieldsOf(*shell.module));
     if (!openWindow(stageInfo_)) {

@@ -11,6 +11,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #endif
 
 namespace app {
@@ -100,8 +101,28 @@ bool fullScreenWindowManagerRuns(Display* display, const WindowManagerAtoms& ato
            contains(propertyOf(display, root, atoms.supported, XA_ATOM), atoms.fullScreen);
 }
 
+// The error handler there was before ignoreWakeUpsOfAGoneWindow: Xlib keeps one handler for the
+// whole process, and calls it without any data of the caller's.
+XErrorHandler handlerBeforeOurs = nullptr;
+
+int passOnAllButWakeUpsOfAGoneWindow(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) {
+        return 0;
+    }
+    return handlerBeforeOurs != nullptr ? handlerBeforeOurs(display, error) : 0;
+}
+
 }  // namespace
 #endif
+
+void ignoreWakeUpsOfAGoneWindow() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    XErrorHandler previous = XSetErrorHandler(passOnAllButWakeUpsOfAGoneWindow);
+    if (previous != passOnAllButWakeUpsOfAGoneWindow) {
+        handlerBeforeOurs = previous;
+    }
+#endif
+}
 
 void fillUndrawnWithBlack(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)

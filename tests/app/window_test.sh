@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher in a real window, under an Xvfb of its own: the window shows the same picture as
 # an offscreen render of the tree, a click gets its response (the sound library loads once a
-# sound is asked for, not before), and closing the window ends the program with status 0.
+# sound is asked for, not before), and closing the window ends the program with status 0, which
+# an event sent to the window once it is gone does not change.
 # Usage: window_test.sh LAUNCHER XTOOL TREE OUT_DIR "CLIP CLIP..." EXPECTED_TRACE_LINE
 set -euo pipefail
 launcher=$1 xtool=$2 tree=$3 out=$4 clicks=$5 expect=$6
@@ -48,4 +49,7 @@ else
 fi
 
 close_launcher "$window"
+# A wake-up that SDL sends to the window as it closes, when a sound ends then, must not end the
+# program on its way out with an X error.
+"$xtool" x11-errors || fail "the launcher's X error handler"
 echo "window test passed"

@@ -25,6 +25,7 @@
 
 #include "app/letterbox.h"
 #include "app/renderer.h"
+#include "app/x11_window.h"
 #include "support/ScreenPlay.h"
 #include "support/StageScene.h"
 
@@ -57,6 +58,7 @@ int usage() {
         "       app_xtool startup PROGRAM ARGS...  (cold start to first frame, resident memory,\n"
         "                                           stale pixels over an earlier window)\n"
         "       app_xtool wm TIMEOUT_MS         (waits for a window manager)\n"
+        "       app_xtool x11-errors            (the launcher's X error handler)\n"
         "       app_xtool drag [XSERVER_PID] -- PROGRAM ARGS...  (the CPU time of a drag's\n"
         "                                        frames in the launcher, and in the X server)\n",
         stderr);
@@ -560,6 +562,39 @@ int drag(int argc, char** argv) {
 }
 
 // Waits until a window manager has announced itself on the root window.
+// The launcher's X error handling: an event sent to a window that is gone (SDL's wake-up of its
+// event loop as the window closes) ends nothing, and every other error still reaches the handler
+// there was before (here one that counts, in the place of Xlib's, which ends the program).
+int otherErrors = 0;
+int countError(Display*, XErrorEvent*) {
+    ++otherErrors;
+    return 0;
+}
+int x11Errors() {
+    XSetErrorHandler(countError);
+    app::ignoreWakeUpsOfAGoneWindow();
+    Display_ display;
+    if (display.d == nullptr) {
+        std::fputs("app_xtool: no X display\n", stderr);
+        return 1;
+    }
+    const Window gone =
+        XCreateSimpleWindow(display.d, DefaultRootWindow(display.d), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display.d, gone);
+    XEvent wakeUp{};
+    wakeUp.xclient.type = ClientMessage;
+    wakeUp.xclient.window = gone;
+    wakeUp.xclient.format = 32;
+    XSendEvent(display.d, gone, False, NoEventMask, &wakeUp);
+    XSync(display.d, False);
+    const int afterWakeUp = otherErrors;
+    XMapWindow(display.d, gone);
+    XSync(display.d, False);
+    std::printf("errors passed on: %d after the wake-up, %d after a map of the gone window\n",
+                afterWakeUp, otherErrors);
+    return afterWakeUp == 0 && otherErrors == 1 ? 0 : 1;
+}
+
 int waitForWindowManager(double timeoutMs) {
     Display_ display;
     if (display.d == nullptr) {
@@ -617,6 +652,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "drag" && argc >= 4) {
         return drag(argc, argv);
+    }
+    if (cmd == "x11-errors" && argc == 2) {
+        return x11Errors();
     }
     if (cmd == "wm" && argc == 3) {
         return waitForWindowManager(std::atof(argv[2]));

@@ -6,6 +6,14 @@
 // each call does nothing and says so.
 namespace app {
 
+// To be called before SDL sets up its video. SDL wakes its waiting event loop from other threads
+// (a sound that ends, a sound decoded) with an event sent to the window over an X connection of
+// its own; one sent as the window closes can reach the X server after the window is gone, and the
+// error that comes back, read as SDL closes that connection, would have Xlib's default handler
+// end the program as it quits. That error alone is ignored; every other goes to the handler there
+// was.
+void ignoreWakeUpsOfAGoneWindow();
+
 // Makes the display fill the window with black wherever the program has not drawn yet (from the
 // moment it is shown until its first frame, and a part newly exposed until it is presented
 // again), so that the window never shows what was on the screen before it. Under X11 a window
