@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-// What the launcher asks of an X11 window directly, past SDL. Elsewhere (other video drivers)
-// each call does nothing and says so.
+// What the launcher asks of an X11 window directly, past SDL. Under other video drivers the calls
+// do nothing (and those that answer, answer false).
 namespace app {
 
 // To be called before SDL sets up its video. SDL wakes its waiting event loop from other threads
